@@ -1,0 +1,224 @@
+#include "app/runner.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/script.h"
+#include "app/trace.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/trace.h"
+#include "engine/math/random.h"
+#include "scenes/scene_list.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kVersion = "clockworld 0.1.0";
+
+bool ParseInt(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: clockworld [options]\n"
+         "  --scene NAME     start in this scene (default: build index 0)\n"
+         "  --script FILE    play the input script FILE and check its expects\n"
+         "  --frames N       stop after N frames\n"
+         "  --seconds S      stop after S seconds of game time\n"
+         "  --fps N          frames per second of the fixed frame step (default 30)\n"
+         "  --seed N         seed of the engine's random generator (default 0)\n"
+         "  --data-dir DIR   folder for the save file and preferences\n"
+         "  --trace FILE     write the trace as JSON lines to FILE ('-' for stdout)\n"
+         "  --verbose        echo the log to standard error\n"
+         "  --help, --version\n";
+}
+
+int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        err << "clockworld: " << a << " needs a value\n";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return 2;
+    } else if (a == "--script") {
+      if (!value(o.script)) return 2;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return 2;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return 2;
+    } else if (a == "--frames" || a == "--fps" || a == "--seed") {
+      if (!value(v)) return 2;
+      if (!ParseInt(v, n) || n < 0 || (a == "--fps" && (n < 1 || n > 1000)) || n > 0xffffffffLL) {
+        err << "clockworld: bad number '" << v << "' for " << a << "\n";
+        return 2;
+      }
+      if (a == "--frames")
+        o.frames = static_cast<int>(std::min<long long>(n, 1 << 30));
+      else if (a == "--fps")
+        o.fps = static_cast<int>(n);
+      else
+        o.seed = static_cast<std::uint32_t>(n);
+    } else if (a == "--seconds") {
+      if (!value(v)) return 2;
+      float s = 0;
+      if (!ParseFloat(v, s) || s < 0) {
+        err << "clockworld: bad number '" << v << "' for --seconds\n";
+        return 2;
+      }
+      o.seconds = s;
+    } else {
+      err << "clockworld: unknown option '" << a << "'\n" << Usage();
+      return 2;
+    }
+  }
+  return -1;
+}
+
+int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.help) {
+    out << Usage();
+    return 0;
+  }
+  if (o.version) {
+    out << kVersion << "\n";
+    return 0;
+  }
+  ScriptCommands::RegisterBuiltins();
+  game::RegisterScenes();
+  game::RegisterScriptCommands();
+
+  Script script;
+  if (!o.script.empty()) {
+    try {
+      script = Script::Load(o.script);
+    } catch (const ScriptError& e) {
+      err << e.Describe() << "\n";
+      return 2;
+    }
+  }
+  if (!o.dataDir.empty()) setenv("CLOCKWORLD_DATA_DIR", o.dataDir.c_str(), 1);
+
+  TraceWriter trace;
+  if (!o.trace.empty() && !trace.Open(o.trace)) {
+    err << "clockworld: can't write the trace to '" << o.trace << "'\n";
+    return 2;
+  }
+
+  ScriptRun run(o.fps);
+  std::map<std::string, int> sceneLoads;
+  std::size_t warnings = 0, errors = 0;
+  int exitCode = 0;
+  std::string failure;
+  {
+    engine::Engine engine;
+    engine::Random::InitState(static_cast<int>(o.seed));
+    engine::Debug::SetEcho(o.verbose);
+    int logListener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
+      run.log.push_back(e.message);
+      if (e.type == engine::LogType::Warning) ++warnings;
+      if (e.type == engine::LogType::Error) ++errors;
+      if (engine::Trace::enabled()) {
+        engine::Trace::Emit("log",
+                            {{"level", engine::LogTypeName(e.type)}, {"message", e.message}});
+      }
+    });
+    engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
+      if (kind == "scene" && fields.contains("name"))
+        ++sceneLoads[fields["name"].get<std::string>()];
+      trace.Write(kind, fields);
+    });
+
+    std::string start = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
+    if (engine::SceneManager::BuildIndexOf(start) < 0) {
+      err << "clockworld: no scene named '" << start << "' in the build\n";
+      exitCode = 2;
+    } else {
+      engine::SceneManager::LoadScene(start);
+      engine.ApplyPendingLoads();
+    }
+
+    const float dt = 1.0f / static_cast<float>(o.fps);
+    const bool limited = o.frames >= 0 || o.seconds >= 0;
+    const int frameLimit = o.frames >= 0    ? o.frames
+                           : o.seconds >= 0 ? static_cast<int>(o.seconds * o.fps + 0.5)
+                                            : -1;
+    std::size_t cursor = 0;
+    int framesRun = 0;
+    while (exitCode == 0) {
+      // Run the script's lines until one holds.
+      while (cursor < script.steps.size()) {
+        ScriptStep& step = *script.steps[cursor];
+        ScriptStep::Result r = step.Tick(run);
+        if (r == ScriptStep::Result::Hold) break;
+        if (r == ScriptStep::Result::Fail) {
+          failure = fmt::format("{}:{}: expectation failed at frame {}: {}", step.file, step.line,
+                                engine::Time::frameCount(), step.text);
+          exitCode = 1;
+          break;
+        }
+        ++cursor;
+      }
+      if (exitCode) break;
+      bool scriptDone = cursor >= script.steps.size();
+      if (limited ? framesRun >= frameLimit : scriptDone) {
+        if (!scriptDone && script.steps[cursor]->isExpect()) {
+          ScriptStep& step = *script.steps[cursor];
+          failure = fmt::format("{}:{}: the run ended at frame {} before this held: {}", step.file,
+                                step.line, engine::Time::frameCount(), step.text);
+          exitCode = 1;
+        }
+        break;
+      }
+      engine.Step(dt);
+      ++framesRun;
+    }
+
+    out << fmt::format("clockworld: scene '{}', {} frames ({:.2f} s at {} fps), seed {}\n", start,
+                       engine::Time::frameCount(), engine::Time::timeAsDouble(), o.fps, o.seed);
+    std::string loaded;
+    for (auto& [name, count] : sceneLoads) {
+      loaded += (loaded.empty() ? "" : ", ") + name + (count > 1 ? fmt::format(" x{}", count) : "");
+    }
+    out << "scenes loaded: " << (loaded.empty() ? "none" : loaded) << "\n";
+    out << fmt::format("log: {} lines ({} warnings, {} errors)\n", run.log.size(), warnings,
+                       errors);
+    std::size_t expects = 0;
+    for (auto& s : script.steps) expects += s->isExpect() ? 1 : 0;
+    if (!o.script.empty()) {
+      out << fmt::format("script {}: {} lines, {} of {} expects held\n", o.script,
+                         script.steps.size(), run.expectsHeld, expects);
+    }
+    if (!o.trace.empty()) out << fmt::format("trace: {} lines to {}\n", trace.lines(), o.trace);
+    engine::Trace::SetSink({});
+    engine::Debug::RemoveListener(logListener);
+    engine::Debug::SetEcho(false);
+  }
+  if (exitCode == 1) err << failure << "\n";
+  out << (exitCode == 0 ? "result: ok\n" : "result: FAILED\n");
+  return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunnerOptions {
+  std::string scene;    // empty: build index 0
+  std::string script;   // empty: no script
+  int frames = -1;      // stop after this many frames (-1: when the script ends)
+  double seconds = -1;  // or after this much game time
+  int fps = 30;
+  std::uint32_t seed = 0;
+  std::string dataDir;   // empty: the default persistent data folder
+  std::string trace;     // empty: none; "-": standard output
+  bool verbose = false;  // echo the log to standard error
+  bool help = false;
+  bool version = false;
+};
+
+// Parses the command line. Returns -1 to go on, else the exit status (with the reason
+// written to err).
+int ParseOptions(const std::vector<std::string>& args, RunnerOptions& options, std::ostream& err);
+std::string Usage();
+
+// Runs the game headless: loads the scene, steps frames at the fixed rate, feeds the
+// script's input and checks its expectations. Exit status: 0 when every expect held,
+// 1 naming the failing expect and its frame, 2 for a bad script or option.
+int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

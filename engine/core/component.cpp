@@ -1,0 +1,50 @@
+#include "engine/core/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+void Component::SetEnabled(bool value) { Engine::Get().SetComponentEnabled(this, value); }
+
+bool Component::isActiveAndEnabled() const {
+  return gameObject_ && gameObject_->activeInHierarchy() && (enabled_ || !HasEnabledSwitch()) &&
+         !life_.destroyed;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+    Debug::LogError("Routine couldn't be started because the game object '{0}' is inactive!",
+                    gameObject_ ? gameObject_->name() : std::string("?"));
+    return {};
+  }
+  return Engine::Get().scheduler().Start(std::move(routine), this);
+}
+
+void Component::StopAllRoutines() { Engine::Get().scheduler().StopForComponent(registryId()); }
+
+std::string Component::TypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  // Logs show the class name alone.
+  std::size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace engine

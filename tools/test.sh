@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the normal debug build and the AddressSanitizer + UBSan
+# build. Each test case runs in a process of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+jobs=$(nproc)
+
+cmake --preset debug >/dev/null
+cmake --preset asan >/dev/null
+cmake --build --preset debug -j "$jobs"
+cmake --build --preset asan -j "$jobs"
+
+status=0
+echo "== tests (debug)"
+ctest --preset debug -j "$jobs" || status=1
+echo "== tests (asan + ubsan)"
+ctest --preset asan -j "$jobs" || status=1
+
+echo "== demo script (debug)"
+build/debug/app/clockworld --script assets/scripts/demo.cws >/dev/null || status=1
+
+exit $status
