@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/engine_commands.h"
 #include "app/script.h"
 #include "app/trace.h"
 #include "engine/core/debug.h"
@@ -107,6 +108,8 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
   ScriptCommands::RegisterBuiltins();
+  RegisterInputCommands();
+  RegisterAudioCommands();
   game::RegisterScenes();
   game::RegisterScriptCommands();
 

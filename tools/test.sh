@@ -20,4 +20,9 @@ ctest --preset asan -j "$jobs" || status=1
 echo "== demo script (debug)"
 build/debug/app/clockworld --script assets/scripts/demo.cws >/dev/null || status=1
 
+if [ -x tools/fuzz_smoke.sh ]; then
+  echo "== fuzz smoke"
+  tools/fuzz_smoke.sh || status=1
+fi
+
 exit $status
