@@ -188,6 +188,12 @@ void Engine::CallAll(Callback which) {
   }
 }
 
+void Engine::SetFocus(bool hasFocus) {
+  if (hasFocus_ == hasFocus) return;
+  hasFocus_ = hasFocus;
+  SendFocus(hasFocus);
+}
+
 void Engine::SendFocus(bool hasFocus) {
   std::vector<Ref<Component>> all;
   ForEachActiveComponent(

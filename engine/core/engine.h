@@ -108,6 +108,10 @@ class Engine {
   GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays);
   GameObject* InstantiateTemplate(std::string_view name, Transform* parent);
   void MarkStructureChanged() { ++structureVersion_; }
+  // The application gained or lost focus: OnApplicationFocus reaches every active,
+  // enabled component, once per change.
+  void SetFocus(bool hasFocus);
+  bool hasFocus() const { return hasFocus_; }
   void SendFocus(bool hasFocus);
 
   // Object templates: builder functions by name, built once (no callbacks) on first use.
@@ -183,6 +187,7 @@ class Engine {
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceOrder_;
   bool inFrame_ = false;
+  bool hasFocus_ = true;
   std::uint64_t frameSteps_ = 0;
 };
 
