@@ -98,18 +98,22 @@ int Engine::AddHook(Phase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveHook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  // Marked only: the hook may be the one running now. Swept when no phase runs.
+  for (Hook& h : hooks_) {
+    if (h.id == id) h.removed = true;
+  }
+  if (hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::RunHooks(Phase phase) {
-  // Index loop: a hook may add hooks; they run from the next frame on.
+  // Index loop: hooks added now run from the next phase on. A std::deque keeps the
+  // running function in place while a hook adds more.
+  ++hookDepth_;
   std::size_t n = hooks_.size();
-  for (std::size_t i = 0; i < n && i < hooks_.size(); ++i) {
-    if (hooks_[i].phase == phase) {
-      auto fn = hooks_[i].fn;  // the hook may remove itself
-      fn();
-    }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (hooks_[i].phase == phase && !hooks_[i].removed) hooks_[i].fn();
   }
+  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::RunFixedSteps() {

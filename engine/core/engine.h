@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,8 +164,10 @@ class Engine {
     int id;
     Phase phase;
     std::function<void()> fn;
+    bool removed = false;
   };
-  std::vector<Hook> hooks_;
+  std::deque<Hook> hooks_;
+  int hookDepth_ = 0;
   int nextHookId_ = 1;
 
   struct PendingLoad {

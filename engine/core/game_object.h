@@ -120,7 +120,8 @@ GameObject* Instantiate(GameObject* original, Transform* parent = nullptr,
                         bool worldPositionStays = false);
 GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
 template <typename T>
-T* Instantiate(T* originalComponent, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(T* originalComponent,
+                                                        Transform* parent = nullptr);
 
 // Finds components on objects active in the hierarchy, in every loaded scene; disabled
 // components count.
@@ -142,3 +143,4 @@ std::unique_ptr<Component> CloneAs(const Component& c);
 }  // namespace engine
 
 #include "engine/core/game_object_impl.h"
+#include "engine/core/transform.h"  // IWYU pragma: keep (callers use transform() at once)

@@ -119,7 +119,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
 }
 
 template <typename T>
-T* Instantiate(T* originalComponent, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* originalComponent, Transform* parent) {
   if (!originalComponent) return nullptr;
   GameObject* source = originalComponent->gameObject();
   // Find the same component by position in the copy.

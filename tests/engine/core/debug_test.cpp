@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using DebugTest = test::EngineTest;
+
+TEST_F(DebugTest, PositionalFormattingAndRichTextPassThrough) {
+  struct Case {
+    std::string got;
+    std::string want;
+  };
+  for (const Case& c : {
+           Case{Debug::Format("Can't transition from '{0}' to '{1}'", "A", "B"),
+                "Can't transition from 'A' to 'B'"},
+           Case{Debug::Format("{1} before {0}", 1, 2), "2 before 1"},
+           Case{Debug::Format("<b><color=red>{0}</color></b>", "x"), "<b><color=red>x</color></b>"},
+           Case{Debug::Format("no args {0} {}"), "no args {0} {}"},
+           Case{Debug::Format("{0:F2}", 1.5), "{0:F2} [bad log format]"},
+           Case{Debug::Format("{2}", 1), "{2} [bad log format]"},
+       }) {
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+TEST_F(DebugTest, EntriesCarryTheirLevelAndFrameAndReachListeners) {
+  std::vector<std::string> seen;
+  int id = Debug::AddListener([&](const LogEntry& e) {
+    seen.push_back(std::string(LogTypeName(e.type)) + ":" + e.message);
+  });
+  StepFrames(2);
+  Debug::Log("plain");
+  Debug::LogWarning("careful {0}", 3);
+  Debug::LogError("broken");
+  Debug::RemoveListener(id);
+  Debug::Log("unheard");
+  EXPECT_EQ(seen, (std::vector<std::string>{"log:plain", "warning:careful 3", "error:broken"}));
+  ASSERT_EQ(Debug::Entries().size(), 4u);
+  EXPECT_EQ(Debug::Entries()[1].frame, 2);
+  EXPECT_EQ(LogLines(LogType::Error), std::vector<std::string>{"broken"});
+}
+
+TEST_F(DebugTest, AListenerThatLogsDoesNotRecurse) {
+  int calls = 0;
+  int id = Debug::AddListener([&](const LogEntry&) {
+    ++calls;
+    Debug::Log("from the listener");
+  });
+  Debug::Log("first");
+  Debug::RemoveListener(id);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(LogContains("from the listener"));
+}
+
+}  // namespace

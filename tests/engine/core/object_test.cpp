@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/bindings.h"
+#include "engine/core/component.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+struct IForbid {
+  virtual ~IForbid() = default;
+  virtual bool Forbidden() const = 0;
+};
+
+class Blocker : public Component, public IForbid {
+ public:
+  bool Forbidden() const override { return true; }
+};
+
+class Pointer : public Component {
+ public:
+  Ref<GameObject> target;
+  Ref<Transform> inside;
+  Ref<Blocker> blocker;
+  int value = 0;
+};
+
+class Counter : public Component {
+ public:
+  int hits = 0;
+  float last = 0;
+  void Hit() { ++hits; }
+  void HitWith(float v) { last = v; }
+};
+
+using ObjectTest = test::EngineTest;
+
+TEST_F(ObjectTest, RefReadsNullOnceTheObjectIsGoneAndIsNeverReused) {
+  GameObject* a = Make("A");
+  Ref<GameObject> ref = a;
+  Ref<Transform> t = a->transform();
+  DestroyImmediate(a);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(t);
+  // The freed slot goes to a new object; the old handle must not see it.
+  GameObject* b = Make("B");
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Ref<GameObject>(b).get(), b);
+}
+
+TEST_F(ObjectTest, GetComponentFindsClassesAndInterfaces) {
+  GameObject* root = Make("Root");
+  GameObject* child = Make("Child", root);
+  GameObject* hidden = Make("Hidden", child);
+  hidden->SetActive(false);
+  Blocker* b = hidden->AddComponent<Blocker>();
+
+  EXPECT_EQ(hidden->GetComponent<IForbid>(), b);
+  EXPECT_EQ(root->GetComponentInChildren<IForbid>(), nullptr) << "inactive objects are skipped";
+  EXPECT_EQ(root->GetComponentInChildren<IForbid>(true), b);
+  EXPECT_EQ(hidden->GetComponentInParent<Transform>(true), hidden->transform());
+  EXPECT_EQ(root->GetComponentsInChildren<Transform>().size(), 2u);
+  EXPECT_EQ(root->GetComponentsInChildren<Transform>(true).size(), 3u);
+  Ref<IForbid> asInterface = static_cast<IForbid*>(b);
+  EXPECT_TRUE(asInterface);
+  DestroyImmediate(hidden);
+  EXPECT_FALSE(asInterface);
+}
+
+TEST_F(ObjectTest, FindByNameTagAndPathSeesActiveObjectsOnly) {
+  GameObject* cam = Make("EffectCam");
+  GameObject* canvas = Make("FrontCanvas", cam);
+  GameObject* icon = Make("KeyIcon", canvas);
+  icon->SetTag("Lever");
+  GameObject* off = Make("Off");
+  off->SetTag("Lever");
+  off->SetActive(false);
+
+  EXPECT_EQ(GameObject::Find("KeyIcon"), icon);
+  EXPECT_EQ(GameObject::Find("/EffectCam/FrontCanvas/KeyIcon"), icon);
+  EXPECT_EQ(GameObject::Find("/FrontCanvas/KeyIcon"), nullptr)
+      << "an absolute path starts at a root";
+  EXPECT_EQ(GameObject::Find("FrontCanvas/KeyIcon"), icon);
+  EXPECT_EQ(GameObject::Find("Off"), nullptr);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Lever"), std::vector<GameObject*>{icon});
+  EXPECT_EQ(FindObjectOfType<Transform>(), cam->transform());
+}
+
+TEST_F(ObjectTest, FindObjectOfTypeCountsDisabledComponentsOnActiveObjects) {
+  Counter* c = Make("C")->AddComponent<Counter>();
+  c->SetEnabled(false);
+  EXPECT_EQ(FindObjectOfType<Counter>(), c);
+  c->gameObject()->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+}
+
+TEST_F(ObjectTest, InstantiateCopiesValuesAndRemapsInnerReferences) {
+  GameObject* outside = Make("Outside");
+  GameObject* root = Make("Prop");
+  root->transform()->SetLocalPosition({1, 2, 3});
+  GameObject* part = Make("Part", root);
+  Blocker* blocker = part->AddComponent<Blocker>();
+  Pointer* p = root->AddComponent<Pointer>();
+  p->target = outside;
+  p->inside = part->transform();
+  p->blocker = blocker;
+  p->value = 7;
+
+  GameObject* copy = Instantiate(root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Prop(Clone)");
+  auto* cp = copy->GetComponent<Pointer>();
+  ASSERT_NE(cp, nullptr);
+  EXPECT_EQ(cp->value, 7);
+  EXPECT_EQ(cp->target.get(), outside) << "a reference out of the hierarchy stays";
+  ASSERT_EQ(copy->transform()->childCount(), 1);
+  Transform* partCopy = copy->transform()->GetChild(0);
+  EXPECT_EQ(cp->inside.get(), partCopy) << "a reference into the hierarchy goes to the copy";
+  EXPECT_EQ(cp->blocker.get(), partCopy->GetComponent<Blocker>());
+  EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(p->inside.get(), part->transform()) << "the original is untouched";
+}
+
+TEST_F(ObjectTest, InstantiateOfATemplateBuildsItOnceWithoutCallbacks) {
+  static int awakes = 0;
+  struct Counted : Component {
+    void Awake() override { ++awakes; }
+  };
+  int builds = 0;
+  Engine::RegisterTemplate("Speck", [&builds] {
+    ++builds;
+    GameObject* go = GameObject::Create("Speck");
+    go->AddComponent<Counted>();
+    return go;
+  });
+  GameObject* parent = Make("Parent");
+  GameObject* a = Instantiate("Speck", parent->transform());
+  GameObject* b = Instantiate("Speck");
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(awakes, 2) << "only the copies wake";
+  EXPECT_EQ(a->transform()->parent(), parent->transform());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(Instantiate("Missing"), nullptr);
+  EXPECT_TRUE(LogContains("Missing"));
+}
+
+TEST_F(ObjectTest, SendMessageCallsBoundMethods) {
+  Bindings::Register<Counter>("Hit", &Counter::Hit);
+  Bindings::Register<Counter>("HitWith", &Counter::HitWith);
+  GameObject* go = Make("Target");
+  auto* c = go->AddComponent<Counter>();
+  EXPECT_TRUE(go->SendMessage("Hit"));
+  EXPECT_TRUE(go->SendMessage("HitWith", MessageArg::Float(2.5f)));
+  EXPECT_FALSE(go->SendMessage("Nope"));
+  EXPECT_EQ(c->hits, 1);
+  EXPECT_EQ(c->last, 2.5f);
+}
+
+TEST_F(ObjectTest, DestroyingATransformIsRefused) {
+  GameObject* go = Make("Keep");
+  Destroy(go->transform());
+  DestroyImmediate(go->transform());
+  StepFrames(1);
+  EXPECT_NE(go->transform(), nullptr);
+  EXPECT_EQ(LogLines(LogType::Error).size(), 2u);
+}
+
+TEST_F(ObjectTest, DestroyedComponentLeavesItsObject) {
+  GameObject* go = Make("Obj");
+  Counter* c = go->AddComponent<Counter>();
+  Ref<Counter> ref = c;
+  Destroy(c);
+  EXPECT_TRUE(ref);
+  StepFrames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+  EXPECT_EQ(go->componentCount(), 1u);
+}
+
+}  // namespace
