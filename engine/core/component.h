@@ -59,6 +59,8 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnMouseOver() {}
   virtual void OnMouseExit() {}
+  // Every frame while button 0 is held after a press on this object's collider.
+  virtual void OnMouseDrag() {}
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}
