@@ -16,6 +16,9 @@
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/math/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device_clock.h"
+#include "engine/screen/screen.h"
 #include "scenes/scene_list.h"
 
 namespace app {
@@ -39,6 +42,10 @@ std::string Usage() {
          "  --seed N         seed of the engine's random generator (default 0)\n"
          "  --data-dir DIR   folder for the save file and preferences\n"
          "  --trace FILE     write the trace as JSON lines to FILE ('-' for stdout)\n"
+         "  --handheld       run as on a phone (platform, screen size and dpi)\n"
+         "  --screen WxH     screen size in pixels\n"
+         "  --dpi N          screen dots per inch\n"
+         "  --device-time T  the device's local time, \"YYYY-MM-DD HH:MM:SS\"\n"
          "  --verbose        echo the log to standard error\n"
          "  --help, --version\n";
 }
@@ -62,6 +69,31 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
       o.version = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--device-time") {
+      if (!value(o.deviceTime)) return 2;
+      if (!engine::DeviceDateTime::Parse(o.deviceTime)) {
+        err << "clockworld: bad device time '" << o.deviceTime << "' (YYYY-MM-DD HH:MM:SS)\n";
+        return 2;
+      }
+    } else if (a == "--handheld") {
+      o.handheld = true;
+    } else if (a == "--screen") {
+      if (!value(v)) return 2;
+      long long w = 0, h = 0;
+      std::size_t x = v.find('x');
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+          w < 1 || h < 1 || w > 100000 || h > 100000) {
+        err << "clockworld: bad screen size '" << v << "' (WIDTHxHEIGHT)\n";
+        return 2;
+      }
+      o.screenWidth = static_cast<int>(w);
+      o.screenHeight = static_cast<int>(h);
+    } else if (a == "--dpi") {
+      if (!value(v)) return 2;
+      if (!ParseFloat(v, o.dpi) || o.dpi <= 0) {
+        err << "clockworld: bad number '" << v << "' for --dpi\n";
+        return 2;
+      }
     } else if (a == "--scene") {
       if (!value(o.scene)) return 2;
     } else if (a == "--script") {
@@ -138,6 +170,15 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   {
     engine::Engine engine;
     engine::Random::InitState(static_cast<int>(o.seed));
+    if (o.handheld) {
+      engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+      engine::Screen::UseHandheldDefaults();
+    } else {
+      engine::Screen::UseDesktopDefaults();
+    }
+    if (auto now = engine::DeviceDateTime::Parse(o.deviceTime)) engine::DeviceClock::Set(*now);
+    if (o.screenWidth > 0) engine::Screen::SetResolution(o.screenWidth, o.screenHeight);
+    if (o.dpi > 0) engine::Screen::SetDpi(o.dpi);
     engine::Debug::SetEcho(o.verbose);
     int logListener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
       run.log.push_back(e.message);

@@ -14,9 +14,16 @@ struct RunnerOptions {
   double seconds = -1;  // or after this much game time
   int fps = 30;
   std::uint32_t seed = 0;
-  std::string dataDir;   // empty: the default persistent data folder
-  std::string trace;     // empty: none; "-": standard output
-  bool verbose = false;  // echo the log to standard error
+  std::string dataDir;    // empty: the default persistent data folder
+  std::string trace;      // empty: none; "-": standard output
+  bool verbose = false;   // echo the log to standard error
+  bool handheld = false;  // a phone: handheld platform, screen and dpi
+  int screenWidth = 0;    // 0: the platform's default
+  int screenHeight = 0;
+  float dpi = 0;  // 0: the platform's default
+  // The device's local date and time ("YYYY-MM-DD HH:MM:SS"); a fixed default keeps
+  // runs repeatable.
+  std::string deviceTime = "2026-06-01 12:00:00";
   bool help = false;
   bool version = false;
 };

@@ -4,6 +4,9 @@ namespace game {
 
 // Registers every scene of the build in build order (index 0 is the start scene).
 void RegisterScenes();
+// The project's named layers (the cast layers of the input service and the effect
+// camera's filter); process-wide, like every layer name.
+void ApplyProjectSettings();
 // Script commands that need the game's own services.
 void RegisterScriptCommands();
 

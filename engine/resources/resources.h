@@ -1,15 +1,57 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
 #include "engine/core/routine.h"
+#include "engine/resources/text_asset.h"
 
 namespace engine {
 
-// Assets loaded by name from assets/.
+class GameObject;
+
+// Assets by name. Code registers shared assets of any type (data assets, fonts,
+// materials, shaders) under a name for the whole run; text assets are also read from
+// the assets folder on first use and cached per engine. A missing asset is empty (with
+// one warning per name), never a crash.
 class Resources {
  public:
-  // Nothing is held that could be freed; the call is counted so tests can see it.
+  template <typename T>
+  static std::shared_ptr<T> Load(std::string_view name) {
+    if constexpr (std::is_same_v<T, TextAsset>) {
+      return LoadText(name);
+    } else {
+      return std::static_pointer_cast<T>(Find(name, typeid(T), true));
+    }
+  }
+  // Replaces an asset of the same name and type.
+  template <typename T>
+  static void Register(std::string name, std::shared_ptr<T> asset) {
+    Add(std::move(name), typeid(T), std::move(asset));
+  }
+  // Drops every type registered under the name.
+  static void Unregister(std::string_view name);
+  static void ClearRegistry();
+
+  // An object template (Engine::RegisterTemplate) to hand to Instantiate; null if missing.
+  static GameObject* LoadTemplate(std::string_view name);
+
+  // CLOCKWORLD_ASSETS_DIR when set, else the nearest "assets" folder beside the
+  // executable or above it.
+  static std::string assetsPath();
+
+  // Frees the cached text assets that nobody else holds; registered assets stay.
   static AsyncOperation UnloadUnusedAssets();
   static int unloadUnusedAssetsCount();
+  static int cachedTextAssetCount();
+
+ private:
+  static std::shared_ptr<void> Find(std::string_view name, std::type_index type, bool warn);
+  static void Add(std::string name, std::type_index type, std::shared_ptr<void> asset);
+  static std::shared_ptr<TextAsset> LoadText(std::string_view name);
 };
 
 // Garbage collection has nothing to do here; counted like the asset unload.

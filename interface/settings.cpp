@@ -1,0 +1,13 @@
+#include "interface/settings.h"
+
+namespace game {
+
+bool Settings::Interaction() {
+  Settings* menu = FindObjectOfType<Settings>();
+  if (!menu) return false;
+  return AreVisible;
+}
+
+void Settings::HideSettings() { AreVisible = false; }
+
+}  // namespace game
