@@ -96,6 +96,11 @@ TEST_F(RunnerTest, MissingScriptAndBadOptionsExitWithTwo) {
   EXPECT_EQ(Run({"--fps", "0"}).status, 2);
   EXPECT_EQ(Run({"--frames", "ten"}).status, 2);
   EXPECT_EQ(Run({"--bogus"}).status, 2);
+  EXPECT_EQ(Run({"--screen", "800"}).status, 2);
+  EXPECT_EQ(Run({"--screen", "0x600"}).status, 2);
+  EXPECT_EQ(Run({"--dpi", "-3"}).status, 2);
+  EXPECT_EQ(Run({"--device-time", "yesterday"}).status, 2);
+  EXPECT_EQ(Run({"--handheld", "--screen", "800x600", "--dpi", "300", "--frames", "2"}).status, 0);
   RunResult r = Run({"--scene", "Atlantis", "--frames", "1"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("Atlantis"), std::string::npos);
