@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -178,7 +180,8 @@ Animator::Param* Animator::ParamFor(int hash, AnimatorParameterType type, std::s
 }
 
 namespace {
-std::string IdName(int id) { return "#" + std::to_string(id); }
+// fmt rather than "#" + to_string: gcc 12 at -O3 warns falsely about the string append.
+std::string IdName(int id) { return fmt::format("#{}", id); }
 }  // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -83,6 +83,7 @@ void Engine::Step(float dt, float realDt) {
   RunHooks(Phase::Animators);
   CallAll(Callback::LateUpdate);
   RunHooks(Phase::Audio);
+  RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
   scheduler_.ResumeEndOfFrame(Time::frameCount());
   RunHooks(Phase::EndOfFrame);

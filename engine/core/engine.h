@@ -41,7 +41,8 @@ class Engine {
     PointerOver,       // after the fixed steps
     Animators,         // after routines
     Audio,             // after LateUpdate
-    Render,            // after audio: text layout, after-camera hooks
+    Layout,            // after audio: canvases and dirty texts laid out
+    Render,            // after layout: after-camera hooks
     EndOfFrame,        // after end-of-frame routines, before deferred destruction
     AfterSceneLoad,    // after a scene load was carried out
     Count

@@ -181,6 +181,7 @@ TEST_F(LifecycleTest, FrameOrderPhasesRunInTheDocumentedOrder) {
            {Engine::Phase::PointerOver, "PointerOver"},
            {Engine::Phase::Animators, "Animators"},
            {Engine::Phase::Audio, "Audio"},
+           {Engine::Phase::Layout, "Layout"},
            {Engine::Phase::Render, "Render"},
            {Engine::Phase::EndOfFrame, "EndOfFrame"}}) {
     engine_->AddHook(phase, [name] { gLog->Add(name); });
@@ -190,7 +191,7 @@ TEST_F(LifecycleTest, FrameOrderPhasesRunInTheDocumentedOrder) {
   StepFrames(1, 0.02f);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"Input", "FixedUpdate", "Physics", "PointerOver",
                                                  "Update", "Routine", "Animators", "LateUpdate",
-                                                 "Audio", "Render", "EndOfFrame"}));
+                                                 "Audio", "Layout", "Render", "EndOfFrame"}));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "engine/render/mesh_filter.h"
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {}
+
+void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+  mesh_ = std::move(mesh);
+  owned_ = false;
+}
+
+std::shared_ptr<Mesh> MeshFilter::mesh() {
+  if (!owned_) {
+    if (mesh_) {
+      auto copy = std::make_shared<Mesh>(*mesh_);
+      copy->name = mesh_->name + " Instance";
+      mesh_ = std::move(copy);
+    } else {
+      mesh_ = std::make_shared<Mesh>();
+    }
+    owned_ = true;
+  }
+  return mesh_;
+}
+
+void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
+  mesh_ = std::move(mesh);
+  owned_ = mesh_ != nullptr;
+}
+
+}  // namespace engine
