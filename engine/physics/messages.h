@@ -24,4 +24,26 @@ void SendToComponents(GameObject* go, std::vector<Ref<Component>>& scratch, Fn&&
   scratch = std::move(list);
 }
 
+// Delivers each queued contact message to both colliders, the second side with the
+// normal and velocity mirrored. Handlers may disable, move or destroy anything, so each
+// side re-checks both colliders first. Messages queued meanwhile go out in this pass.
+template <typename Message, typename Deliver>
+void SendBothWays(std::vector<Message>& messages, Deliver&& deliver) {
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    const Message m = messages[i];
+    auto* a = m.a.get();
+    auto* b = m.b.get();
+    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+    deliver(m, a, b);
+    a = m.a.get();
+    b = m.b.get();
+    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+    Message mirrored = m;
+    mirrored.normal = -m.normal;
+    mirrored.relativeVelocity = -m.relativeVelocity;
+    deliver(mirrored, b, a);
+  }
+  messages.clear();
+}
+
 }  // namespace engine::detail

@@ -353,22 +353,8 @@ void PhysicsWorld::DetectContacts() {
 }
 
 void PhysicsWorld::SendMessages() {
-  // Handlers may disable, move or destroy anything; each message re-checks both sides.
-  for (std::size_t i = 0; i < messages_.size(); ++i) {
-    const Message m = messages_[i];
-    Collider* a = m.a.get();
-    Collider* b = m.b.get();
-    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-    Deliver(m, a, b);
-    a = m.a.get();
-    b = m.b.get();
-    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-    Message mirrored = m;
-    mirrored.normal = -m.normal;
-    mirrored.relativeVelocity = -m.relativeVelocity;
-    Deliver(mirrored, b, a);
-  }
-  messages_.clear();
+  detail::SendBothWays(
+      messages_, [this](const Message& m, auto* self, auto* other) { Deliver(m, self, other); });
 }
 
 void PhysicsWorld::Deliver(const Message& m, Collider* self, Collider* other) {

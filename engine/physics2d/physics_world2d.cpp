@@ -592,21 +592,8 @@ void PhysicsWorld2D::DetectContacts() {
 }
 
 void PhysicsWorld2D::SendMessages() {
-  for (std::size_t i = 0; i < messages_.size(); ++i) {
-    const Message m = messages_[i];
-    Collider2D* a = m.a.get();
-    Collider2D* b = m.b.get();
-    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-    Deliver(m, a, b);
-    a = m.a.get();
-    b = m.b.get();
-    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-    Message mirrored = m;
-    mirrored.normal = -m.normal;
-    mirrored.relativeVelocity = -m.relativeVelocity;
-    Deliver(mirrored, b, a);
-  }
-  messages_.clear();
+  detail::SendBothWays(
+      messages_, [this](const Message& m, auto* self, auto* other) { Deliver(m, self, other); });
 }
 
 void PhysicsWorld2D::Deliver(const Message& m, Collider2D* self, Collider2D* other) {
