@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-5}
-targets=(aurix_bank player_prefs xml)
+targets=(aurix_bank player_prefs xml save_loader)
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCLOCKWORLD_FUZZ=ON -DCLOCKWORLD_TESTS=OFF \

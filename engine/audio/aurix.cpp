@@ -1,5 +1,7 @@
 #include "engine/audio/aurix.h"
 
+#include "engine/core/ring_log.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -64,7 +66,7 @@ struct AurixEngine final : EngineService {
   std::map<AurixId, float> globalRtpc;
   std::map<AurixId, AurixId> states;
   std::map<std::pair<AurixId, int>, AurixId> switches;
-  std::deque<AurixCall> calls;
+  RingLog<AurixCall> calls{Aurix::kRecordCapacity};
   std::uint64_t sequence = 0;
   std::unordered_map<AurixId, float> durationOverride;
   std::optional<float> allDurations;
@@ -88,15 +90,20 @@ AurixEngine& E() { return Engine::Get().Service<AurixEngine>(); }
 
 AurixCall& Record(AurixEngine& e, AurixOp op, AurixResult result, std::string_view name,
                   GameObject* emitter = nullptr) {
-  if (e.calls.size() >= Aurix::kRecordCapacity) e.calls.pop_front();
-  AurixCall& c = e.calls.emplace_back();
+  // A reused slot keeps its strings' capacity: every field is written again.
+  AurixCall& c = e.calls.Push();
   c.sequence = ++e.sequence;
   c.op = op;
   c.result = result;
   c.name = name;
+  c.value.clear();
+  c.number = 0;
+  c.playingId = 0;
+  c.emitterId = emitter ? emitter->GetInstanceID() : 0;
   if (emitter) {
-    c.emitterId = emitter->GetInstanceID();
     c.emitterName = emitter->name();
+  } else {
+    c.emitterName.clear();
   }
   c.frame = Time::frameCount();
   c.time = Time::timeAsDouble();
@@ -593,7 +600,7 @@ bool Aurix::isSuspended() { return E().suspended; }
 
 // ---- the recorder -----------------------------------------------------------------------
 
-const std::deque<AurixCall>& Aurix::calls() { return E().calls; }
+const RingLog<AurixCall>& Aurix::calls() { return E().calls; }
 
 std::size_t Aurix::CountCalls(AurixOp op, std::string_view name) {
   std::size_t n = 0;

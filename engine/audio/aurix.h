@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ring_log.h"
+
 #include <any>
 #include <cstdint>
 #include <deque>
@@ -102,11 +104,11 @@ class Aurix {
   static AurixId GetIDFromString(std::string_view name) { return AurixHash(name); }
 
   // The recorder: every call in order, the oldest dropped past kRecordCapacity.
-  static const std::deque<AurixCall>& calls();
+  static const RingLog<AurixCall>& calls();
   static std::size_t CountCalls(AurixOp op, std::string_view name = {});
   static const AurixCall* LastCall(AurixOp op, std::string_view name = {});
   static void ClearCalls();
-  static constexpr std::size_t kRecordCapacity = 200000;
+  static constexpr std::size_t kRecordCapacity = 8192;
 
   // Control for tests and scripts.
   struct Test {

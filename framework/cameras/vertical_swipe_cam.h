@@ -8,6 +8,8 @@ namespace game {
 class VerticalSwipeCam : public engine::Component {
  public:
   static inline bool AnimatingCam = false;  // animating to a height; blocks input
+
+  float height = 0;  // the current height within the range, 0 lowest to 1 highest
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 class CutScene {
  public:
   static inline bool IsPlaying = false;  // a sequence runs; world input is blocked
-  static inline bool Skippable = false;
+  static constexpr bool Skippable = true;  // no operation reads it
 };
 
 }  // namespace game

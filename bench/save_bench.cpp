@@ -1,0 +1,61 @@
+// Cost of a save (tables updated from the statics, 1024 bytes written atomically) and of
+// a load, in a scratch data folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "framework/save/save_system.h"
+#include "interface/main_menu.h"
+#include "levels/level3/world_lamps.h"
+#include "tests/support/counting_allocator.h"
+
+namespace {
+
+// A data folder of its own, removed at the end.
+struct ScratchData {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-save";
+  ScratchData() {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
+  }
+  ~ScratchData() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+void SaveGame(benchmark::State& state) {
+  ScratchData data;
+  engine::Engine engine;
+  game::MainMenu::Load = true;
+  game::SaveSystem::Load(false);
+  game::SaveSystem::Save();  // every key in the tables from now on
+  test::AllocationScope scope;
+  std::size_t saves = 0;
+  for (auto _ : state) {
+    game::WorldLamps::On12 = !game::WorldLamps::On12;
+    game::SaveSystem::Save();
+    ++saves;
+  }
+  state.counters["allocs_per_save"] =
+      benchmark::Counter(static_cast<double>(scope.count()) / static_cast<double>(saves));
+}
+BENCHMARK(SaveGame);
+
+void LoadGame(benchmark::State& state) {
+  ScratchData data;
+  engine::Engine engine;
+  game::MainMenu::Load = true;
+  game::SaveSystem::Load(false);
+  game::SaveSystem::Save();
+  for (auto _ : state) game::SaveSystem::Load(false);
+}
+BENCHMARK(LoadGame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

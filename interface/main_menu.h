@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/horvik_singleton.h"
+
+namespace game {
+
+// The title screen's menu: start, resume, new game and the settings gear.
+class MainMenu : public HorvikSingleton<MainMenu> {
+ public:
+  // A game was started or resumed from the title in this run; never cleared.
+  static inline bool Load = false;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/aurix.h"
+#include "engine/core/transform.h"
+#include "framework/clock/clock.h"
+#include "framework/clock/clock_displays.h"
+#include "framework/core/sister_set.h"
+#include "framework/sound/audio_manager.h"
+#include "framework/sound/hour_gong.h"
+#include "framework/sound/sound_wheel.h"
+#include "tests/support/counting_allocator.h"
+#include "tests/support/engine_test.h"
+
+namespace game {
+namespace {
+
+// Turns its clock a little every frame.
+class Turn final : public engine::Component {
+ public:
+  engine::Ref<Clock> clock;
+  float degreesPerFrame = 0;
+  void Update() override { clock->AddToMinuteAngle(degreesPerFrame); }
+};
+
+class SoundFrameAllocTest : public test::EngineTest {};
+
+// The clocks, wheels, hands and gong do their per-frame work without the heap; only
+// posting a sound (the middleware's records) allocates.
+TEST_F(SoundFrameAllocTest, TurningClocksAllocateNothingBetweenNotches) {
+  SisterSet::SetBrenna(true);
+  AudioManager::Instance();
+  Clock* hub = nullptr;
+  for (int i = 0; i < 11; ++i) {
+    engine::GameObject* go = Make("Wheel");
+    auto* wheel = go->AddComponent<SoundWheel>();
+    wheel->division = 60;
+    wheel->triggerAngle = 6;
+    wheel->brennaSound = "pb_evnelope_turn";
+    hub = go->AddComponent<Clock>();
+    hub->minuteAngle = 1;
+    auto* turn = go->AddComponent<Turn>();
+    turn->clock = hub;
+    turn->degreesPerFrame = 0.001f * static_cast<float>(i + 1);  // never reaches a notch
+  }
+  auto* handles = Make("Hands")->AddComponent<ClockHandles>();
+  handles->clock = hub;
+  handles->hourHandle.transform = Make("Hour")->transform();
+  handles->minuteHandle.transform = Make("Minute")->transform();
+  handles->minuteHandle.divisions = 60;
+  Make("Gong")->AddComponent<HourGong>()->clock = hub;
+  StepFrames(10);
+  engine::Aurix::ClearCalls();
+
+  test::AllocationScope scope;
+  StepFrames(100);
+  EXPECT_EQ(scope.count(), 0u);
+  EXPECT_TRUE(engine::Aurix::calls().empty());
+}
+
+}  // namespace
+}  // namespace game
