@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
+#include "framework/scenes/loading_scene.h"
 #include "scenes/demo_scene.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterScenes() {
   engine::SceneManager::ClearRegistry();
   // Until the title scene exists the demo scene starts the build.
   engine::SceneManager::Register("Demo", BuildDemoScene);
+  engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
 }
 
 void RegisterScriptCommands() {}

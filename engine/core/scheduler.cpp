@@ -107,8 +107,10 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
   s->owner = owner->registryId();
   s->ownerObject = owner->gameObject()->registryId();
   states_.push_back(std::move(state));
+  // A routine that ends in its first step is collected inside Resume: keep the id first.
+  const std::uint64_t id = s->id;
   Resume(s, Time::frameCount());
-  return RoutineHandle(s->id);
+  return RoutineHandle(id);
 }
 
 bool Scheduler::StartNested(Routine::Handle child, RoutineState* parent) {

@@ -56,7 +56,9 @@ void FadeSprite::Start() {
     return;
   }
   sr->color.a = m_startsVisible ? m_maxAlpha : m_minAlpha;
-  if (m_fadeOnAwake) StartRoutine(m_startsVisible ? FadeOut() : FadeIn());
+  // Equal bounds leave nothing to fade (and a routine that ends at once is not started).
+  if (m_fadeOnAwake && m_minAlpha != m_maxAlpha)
+    StartRoutine(m_startsVisible ? FadeOut() : FadeIn());
 }
 
 }  // namespace game

@@ -211,3 +211,21 @@ TEST_F(RoutineTest, EndOfFrameWaitResumesLateInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine EndsAtOnce(int* runs) {
+  ++*runs;
+  co_return;
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepGivesAFinishedHandle) {
+  int runs = 0;
+  engine::RoutineHandle h = host->StartRoutine(EndsAtOnce(&runs));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(h.IsRunning());
+  StepFrames(1);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

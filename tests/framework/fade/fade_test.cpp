@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "tests/framework/fade/effect_rig.h"
+#include "tests/framework/fade/routine_probe.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -173,8 +174,8 @@ TEST_F(NoFadeTest, SceneWithoutEffectsIgnoresEveryStaticEntry) {
 
   Routine r = Fade::FadeAnim(false, 1.0f);
   EXPECT_EQ(Fade::fadeCallNumber, 0) << "creating the routine does nothing";
-  RoutineHandle h = Make("Runner")->AddComponent<Runner>()->StartRoutine(std::move(r));
-  EXPECT_FALSE(h.IsRunning()) << "ends at once without a fade";
+  EXPECT_TRUE(EndsAtOnce(Make("Runner")->AddComponent<Runner>(), std::move(r)))
+      << "ends at once without a fade";
   EXPECT_EQ(Fade::fadeCallNumber, 0);
 }
 

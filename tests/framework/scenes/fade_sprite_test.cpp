@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/scenes/fade_sprite.h"
+#include "tests/framework/fade/routine_probe.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -85,8 +86,8 @@ TEST_F(FadeSpriteTest, EqualBoundsEndBothFadesOnTheirFirstStep) {
     f->m_minAlpha = f->m_maxAlpha = 0.5f;
     f->m_continuous = continuous;
     StepFrames(1);
-    EXPECT_FALSE(f->StartRoutine(f->FadeIn()).IsRunning()) << continuous;
-    EXPECT_FALSE(f->StartRoutine(f->FadeOut()).IsRunning()) << continuous;
+    EXPECT_TRUE(EndsAtOnce(f, f->FadeIn())) << continuous;
+    EXPECT_TRUE(EndsAtOnce(f, f->FadeOut())) << continuous;
     EXPECT_EQ(sprite->color.a, 0.5f);
     f->gameObject()->SetActive(false);
   }
@@ -98,7 +99,7 @@ TEST_F(FadeSpriteTest, WithoutASpriteItSaysSoAndNeverFades) {
   StepFrames(1);
   EXPECT_EQ(LogLines(LogType::Error),
             std::vector<std::string>{"FadeSprite: No SpriteRenderer found!"});
-  EXPECT_FALSE(f->StartRoutine(f->FadeIn()).IsRunning());
+  EXPECT_TRUE(EndsAtOnce(f, f->FadeIn()));
   EXPECT_FALSE(f->isVisible());
   EXPECT_FALSE(f->isHidden());
 }
