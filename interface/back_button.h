@@ -12,6 +12,13 @@ class BackButton : public HorvikSingleton<BackButton> {
  public:
   static inline bool TriggeredButton = false;
 
+  // A camera that says whether the back button shows at its current place.
+  class IVisibleButton {
+   public:
+    virtual ~IVisibleButton() = default;
+    virtual bool ButtonVisible() const = 0;
+  };
+
   // What a press runs, the button's angle in degrees and the component whose object
   // shows the button (may be empty). Set by Show until the button's own Part fills in
   // the showing.

@@ -49,6 +49,16 @@ class ControllTest : public test::EngineTest {
     StepFrames(1);
   }
 
+  void TearDown() override {
+    // The events are static: leave them, so a later case in the same process starts clean.
+    Controll::onTappedCollider.Remove(this);
+    Controll::onTappedColliders2D.Remove(this);
+    Controll::onSwipeStart.Remove(this);
+    Controll::onSwipeStop.Remove(this);
+    Controll::onTapUp.Remove(this);
+    EngineTest::TearDown();
+  }
+
   BoxCollider* Box(std::string name, const char* layer, Vector3 pos, Vector3 size = {2, 2, 2}) {
     GameObject* go = Make(std::move(name));
     go->SetLayer(LayerMask::NameToLayer(layer));

@@ -37,6 +37,11 @@ class UIManagerTest : public ControllTest {
     StepFrames(1);
     events.clear();
   }
+  void TearDown() override {
+    UIManager::onUITap.Remove(this);
+    UIManager::onNoUITap.Remove(this);
+    ControllTest::TearDown();
+  }
   GameObject* button = nullptr;
   GameObject* icon = nullptr;
 };
