@@ -3,7 +3,7 @@
 # what is missing with apt-get; otherwise it prints the exact line to run and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang pkg-config googletest libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config googletest libgtest-dev libgmock-dev
           libbenchmark-dev libfmt-dev libpugixml-dev libbox2d-dev nlohmann-json3-dev ccache)
 
 missing=()
