@@ -20,12 +20,6 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 Pointer() {
-  Vector3 p = engine::Input::mousePosition();
-  p.z = 0;
-  return p;
-}
-
 constexpr float kTapMm = 3.0f;
 
 }  // namespace
@@ -45,7 +39,7 @@ void RotateLid::OnDisable() { Controll::onTappedCollider.Remove(this); }
 
 void RotateLid::Start() {
   angle = aimAngle = transform()->localEulerAngles().y;
-  mouseDownPosition = Pointer();
+  mouseDownPosition = Controll::PointerPosition();
   closedLid = transform()->eulerAngles().y;
   fromAnchor = transform()->eulerAngles();
   toAnchor = fromAnchor + Vector3(0, 8, 0);
@@ -55,14 +49,14 @@ void RotateLid::onTappedCollider(engine::Collider* collider, bool tapStart) {
   if (!tapStart || !collider || collider != coll.get() || isActive) return;
   // The lid has one press sound for both sisters.
   AudioManager::Instance()->TriggerEvent("intr_press_iso", gameObject());
-  mouseDownPosition = oldFingerPos = Pointer();
+  mouseDownPosition = oldFingerPos = Controll::PointerPosition();
   isActive = true;
   aimAngle = angle;
   swipingIsForbidden = false;
 }
 
 void RotateLid::Update() {
-  const Vector3 pointer = Pointer();
+  const Vector3 pointer = Controll::PointerPosition();
   if (isActive && engine::Input::GetMouseButton(0)) {
     const Vector3 delta = pointer - oldFingerPos;
     oldFingerPos = pointer;

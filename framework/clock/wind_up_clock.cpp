@@ -22,12 +22,6 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 Pointer() {
-  Vector3 p = engine::Input::mousePosition();
-  p.z = 0;
-  return p;
-}
-
 constexpr float kTapMm = 3.0f;
 constexpr float kDeadZonePx = 20.0f;
 
@@ -57,7 +51,7 @@ void WindUpClock::Controll_onTappedCollider(engine::Collider* collider, bool tap
   AudioManager::Instance()->TriggerEvent(SisterSet::Brenna() ? "intr_press_bre" : "intr_press_iso",
                                          gameObject());
   isActive = true;
-  mouseDownPosition = oldFingerPos = Pointer();
+  mouseDownPosition = oldFingerPos = Controll::PointerPosition();
   angle = aimAngle = transform()->localEulerAngles().y;
   ang = 0;
   lastUp = transform()->right();
@@ -82,7 +76,7 @@ void WindUpClock::Solved() {
 }
 
 void WindUpClock::Update() {
-  const Vector3 pointer = Pointer();
+  const Vector3 pointer = Controll::PointerPosition();
   const bool released = engine::Input::GetMouseButtonUp(0);
   // A long camera swipe counts as the end of the press, every frame it lasts.
   if (isActive && (released || Controll::SwipedALot)) {

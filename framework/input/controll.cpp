@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/raven_specks.h"
+#include "effects/raven_dissolve.h"
 #include "engine/camera/camera.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
@@ -39,10 +39,14 @@ float PixelDistance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 
 float Controll::PixelPerMillimeter() { return Screen::dpi() * 0.048f; }
 
+Vector3 Controll::PointerPosition() {
+  Vector3 p = Input::mousePosition();
+  p.z = 0;
+  return p;
+}
+
 bool Controll::FingerMoved(Vector3 from, float triggerDist) {
-  Vector3 now = Input::mousePosition();
-  now.z = 0;
-  return Vector3::Distance(from, now) >= triggerDist;
+  return Vector3::Distance(from, PointerPosition()) >= triggerDist;
 }
 
 float Controll::AspectXAdjust() {

@@ -64,6 +64,8 @@ class Controll : public HorvikSingleton<Controll> {
 
   // dpi x 0.048.
   static float PixelPerMillimeter();
+  // The pointer in pixels with z 0, as FingerMoved compares it.
+  static engine::Vector3 PointerPosition();
   // The pointer is at least triggerDist pixels from startPos (equal counts as moved).
   static bool FingerMoved(engine::Vector3 startPos, float triggerDist);
   static float AspectXAdjust();

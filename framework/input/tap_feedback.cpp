@@ -60,8 +60,7 @@ void PressAndRelease::Subscribe() {
   Controll::onTappedCollider.Add(this, [this](Collider* c, bool start) {
     if (start && c && c == col.get() && !isActive) {
       isActive = true;
-      mouseDownPosition = Input::mousePosition();
-      mouseDownPosition.z = 0;
+      mouseDownPosition = Controll::PointerPosition();
     }
   });
 }

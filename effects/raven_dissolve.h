@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The raven's dissolve into specks.
+// The raven's dissolve into specks of light.
 class RavenSpecks : public engine::Component {
  public:
   static inline bool VanishingAnim = false;  // the dissolve runs; blocks input
