@@ -1,12 +1,17 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 
 namespace engine {
 
 namespace detail {
+// Stops a debug build with the handle's type named, where a release build would crash
+// somewhere less helpful.
+[[noreturn]] void DeadRefDereferenced(const std::type_info& type);
+
 // While a hierarchy is being copied, handles copied into the new components are
 // redirected from the originals to their copies. Set only by the cloner.
 struct RefRemap {
@@ -56,10 +61,12 @@ class Ref {
       return dynamic_cast<T*>(o);
     }
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Dereferencing a dead or empty handle is a programmer error: test it first.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }
+  // Explicit, so a handle is never turned into a pointer that outlives the call unnoticed.
+  explicit operator T*() const { return get(); }
 
   ObjectRegistry::Id id() const { return id_; }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -67,6 +74,13 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
  private:
+  T* Checked() const {
+    T* object = get();
+#ifndef NDEBUG
+    if (!object) detail::DeadRefDereferenced(typeid(T));
+#endif
+    return object;
+  }
   void Assign(T* object) {
     if (!object) {
       id_ = {};
