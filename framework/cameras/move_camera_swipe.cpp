@@ -113,12 +113,14 @@ void MoveCameraSwipe::Update() {
     angle = newAngle;
     return;
   }
+  // Far from zero the step can round away to nothing short of the aim (time passing
+  // with no step; a paused frame is no stall).
+  const bool stalled = newAngle == angle && engine::Time::deltaTime() > 0.0f;
   c->AddToMinuteAngle(newAngle - angle);
   angle = newAngle;
-  // The view only nears the aim (and may stall a few float steps short of it), and every
-  // frame's share rounds on the clock: landing once per snap keeps the clock from
-  // drifting off its quarters over many turns.
-  if (landing_ && Mathf::Abs(Mathf::DeltaAngle(angle, aimAngle)) <= kLandWithin) {
+  // The view only nears the aim, and every frame's share rounds on the clock: landing
+  // once per snap keeps the clock from drifting off its quarters over many turns.
+  if (landing_ && (stalled || Mathf::Abs(Mathf::DeltaAngle(angle, aimAngle)) <= kLandWithin)) {
     landing_ = false;
     angle = aimAngle;
     c->minuteAngle =

@@ -127,8 +127,10 @@ TEST_F(MoveCameraSwipeTest, EachSnapLeavesTheClockExactlyOnItsQuarter) {
   }
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(quarter(30)) << "snap " << snaps;  // two full turns
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(quarter(-30)) << "snap " << snaps;
-  for (int i = 0; i < 48; ++i) ASSERT_TRUE(quarter(30)) << "snap " << snaps;  // the whole dial
-  EXPECT_EQ(clock->minuteAngle, 360.0f) << "twelve hours round: back at one o'clock";
+  // Sixty turns one way, round the dial five times: the turning angle grows large enough
+  // that the view stalls short of the aim by more than the landing margin.
+  for (int i = 0; i < 240; ++i) ASSERT_TRUE(quarter(30)) << "snap " << snaps;
+  EXPECT_EQ(clock->minuteAngle, 360.0f) << "five times round the dial: back at one o'clock";
   EXPECT_NEAR(Mathf::DeltaAngle(swipe->transform()->localEulerAngles().y, 0.0f), 0.0f, 1e-4f);
   EXPECT_EQ(swipe->facingDir, 4);
 }
