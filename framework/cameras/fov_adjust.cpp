@@ -14,8 +14,11 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 0.017453292f;
+// In double and with the exact constant: at the reference shape the round trip through
+// tan and atan must give the composed value back to the last float bit.
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadToDeg = 180.0 / kPi;
+constexpr double kDegToRad = kPi / 180.0;
 }  // namespace
 
 Camera* FovAdjust::Cam() {
@@ -31,17 +34,17 @@ float FovAdjust::FOV() {
   const Camera* c = Cam();
   if (!c) return defaultFov;
   // tan of half the composed horizontal view
-  const float tanHalf = defaultAspect * std::tan(defaultFov * 0.5f * kDegToRad);
-  const float fitted = 2 * std::atan(tanHalf / c->aspect());
-  const float floor = 2 * std::atan(tanHalf / kWidestAspect);
-  return std::max(fitted, floor) * kRadToDeg;
+  const double tanHalf = double{defaultAspect} * std::tan(double{defaultFov} * 0.5 * kDegToRad);
+  const double fitted = 2 * std::atan(tanHalf / double{c->aspect()});
+  const double floor = 2 * std::atan(tanHalf / double{kWidestAspect});
+  return static_cast<float>(std::max(fitted, floor) * kRadToDeg);
 }
 
 float FovAdjust::Size() {
   const Camera* c = Cam();
   if (!c) return defaultSize;
-  return std::max(defaultSize * defaultAspect / c->aspect(),
-                  defaultSize * defaultAspect / kWidestAspect);
+  const double width = double{defaultSize} * double{defaultAspect};
+  return static_cast<float>(std::max(width / double{c->aspect()}, width / double{kWidestAspect}));
 }
 
 void FovAdjust::SetDefaultValues() {

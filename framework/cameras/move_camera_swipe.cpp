@@ -22,6 +22,9 @@ float AngleStep(float a, float b, float t) {
 }
 
 constexpr float kQuarter = 90.0f;
+// Degrees: once the view is this close behind a finished snap it lands on the quarter.
+// Well under anything visible, and reached about a second after the snap ends.
+constexpr float kLandWithin = 1e-3f;
 
 }  // namespace
 
@@ -57,6 +60,7 @@ void MoveCameraSwipe::OnDisable() {
 
 void MoveCameraSwipe::OnSwipeStart() {
   if (turning || TicketBooth::ZoomedIn) return;
+  landing_ = false;
   aimAngle = turnStartAngle = angle;
   oldFingerPos = Controll::MouseViewPos();
   turning = true;
@@ -72,6 +76,7 @@ void MoveCameraSwipe::OnSwipeStop() {
     target = turnStartAngle + Mathf::Sign(swiped) * kQuarter;
   }
   StopAllRoutines();
+  landing_ = false;
   StartRoutine(Snap(SnapAngle(target, 4)));
 }
 
@@ -79,15 +84,19 @@ engine::Routine MoveCameraSwipe::Snap(float end) {
   const float start = aimAngle;
   const float change = Mathf::Abs(aimAngle - end);
   // Already on the quarter: dividing by no change would leave a NaN aim.
-  if (change <= 0.0f) co_return;
-  float s = 0;
-  while (true) {
-    if (turning) co_return;
-    s += engine::Time::deltaTime() / change * kQuarter;
-    aimAngle = Mathf::SmoothStep(start, end, s);
-    co_await engine::NextFrame();
-    if (s >= 1.0f) co_return;
+  if (change > 0.0f) {
+    float s = 0;
+    while (true) {
+      if (turning) co_return;
+      s += engine::Time::deltaTime() / change * kQuarter;
+      aimAngle = Mathf::SmoothStep(start, end, s);
+      co_await engine::NextFrame();
+      if (s >= 1.0f) break;
+    }
   }
+  // The smooth step's last value is end only up to rounding.
+  aimAngle = end;
+  landing_ = true;
 }
 
 void MoveCameraSwipe::Update() {
@@ -104,8 +113,19 @@ void MoveCameraSwipe::Update() {
     angle = newAngle;
     return;
   }
+  // Far from zero the step can round away to nothing short of the aim (time passing
+  // with no step; a paused frame is no stall).
+  const bool stalled = newAngle == angle && engine::Time::deltaTime() > 0.0f;
   c->AddToMinuteAngle(newAngle - angle);
   angle = newAngle;
+  // The view only nears the aim, and every frame's share rounds on the clock: landing
+  // once per snap keeps the clock from drifting off its quarters over many turns.
+  if (landing_ && (stalled || Mathf::Abs(Mathf::DeltaAngle(angle, aimAngle)) <= kLandWithin)) {
+    landing_ = false;
+    angle = aimAngle;
+    c->minuteAngle =
+        Mathf::Repeat(Mathf::Round(c->minuteAngle / kQuarter) * kQuarter, Clock::kTwelveHours);
+  }
   transform()->SetLocalEulerAngles({0, c->minuteAngle, 0});
 
   const int dir = Mathf::RoundToInt(Mathf::Repeat(c->minuteAngle, Clock::kTwelveHours) / kQuarter);

@@ -37,6 +37,8 @@ class MoveCameraSwipe : public engine::Component {
   void OnSwipeStart();
   void OnSwipeStop();
   engine::Routine Snap(float end);
+
+  bool landing_ = false;  // a snap has set the aim on its quarter; the view is catching up
 };
 
 }  // namespace game

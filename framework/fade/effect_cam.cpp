@@ -43,8 +43,8 @@ void EffectCam::SetGradientMultiply(bool multi) {
   if (Vignette* v = inst->vignette.get()) v->SetMulti(multi);
 }
 
+// Replaces the base's creation step: the cached instance is filled by the first Inst().
 void EffectCam::Awake() {
-  HorvikSingleton<EffectCam>::Awake();
   // Handhelds keep their frame budget: 30 frames a second and no edge smoothing.
   if (GameManager::IsMobilePlatform()) {
     Application::SetTargetFrameRate(30);

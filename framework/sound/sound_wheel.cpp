@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/platform/application.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/core/sister_set.h"
 #include "framework/sound/audio_manager.h"
@@ -18,6 +19,10 @@ void SoundWheel::Awake() {
                               gameObject()->name(), division);
     division = 1;
   }
+  // The editor validates the window as the scene loads: never wider than a slice. A build
+  // keeps the scene's value; a wider window sounds the same, as a notch's distance never
+  // exceeds half a slice.
+  if (engine::Application::isEditor() && triggerAngle > SliceAngle()) triggerAngle = SliceAngle();
 }
 
 void SoundWheel::SetAngle(float angle) {

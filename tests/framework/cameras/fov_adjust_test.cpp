@@ -73,6 +73,24 @@ TEST_F(FovAdjustTest, EnablingFitsTheCameraToTheScreenShape) {
   }
 }
 
+TEST_F(FovAdjustTest, AtTheReferenceShapeTheComposedValuesComeBackExactly) {
+  // 16:9 and narrower references: the 16:9 floor never wins there.
+  const float aspects[] = {0.5f, 0.75f, 1.0f, k4x3, 1.5f, 1.6f, k16x9, 1.7777778f};
+  const float fovs[] = {24, 27.3f, 30, 37.5f, 45, 60, 90};
+  const float sizes[] = {1, 3.3f, 5, 7.25f, 10.1f};
+  for (float aspect : aspects) {
+    FovAdjust* fit = MakeFitted("Cam", false, aspect, aspect);
+    for (float fov : fovs) {
+      fit->defaultFov = fov;
+      EXPECT_EQ(fit->FOV(), fov) << "aspect " << aspect;
+    }
+    for (float size : sizes) {
+      fit->defaultSize = size;
+      EXPECT_EQ(fit->Size(), size) << "aspect " << aspect;
+    }
+  }
+}
+
 TEST_F(FovAdjustTest, NarrowScreensKeepTheComposedHorizontalView) {
   FovAdjust* fit = MakeFitted("Cam", false, k16x9, k16x9);
   const float halfWidth = k16x9 * std::tan(15 * Mathf::Deg2Rad);

@@ -110,6 +110,31 @@ TEST_F(MoveCameraSwipeTest, AFullTurnMovesTheClockOneHourAndSavesEachQuarter) {
   EXPECT_EQ(hub->dirs, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(MoveCameraSwipeTest, EachSnapLeavesTheClockExactlyOnItsQuarter) {
+  Build(4);
+  float expected = 360;  // one o'clock
+  int snaps = 0;
+  // Exactly, not near: rounding must not add up over the turns.
+  auto quarter = [&](float swiped) {
+    Swipe(swiped);
+    ++snaps;
+    expected = Mathf::Repeat(expected + (swiped > 0 ? 90.0f : -90.0f), Clock::kTwelveHours);
+    return clock->minuteAngle == expected;
+  };
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(quarter(30)) << "snap " << snaps << ": " << clock->minuteAngle;
+    ASSERT_TRUE(quarter(-30)) << "snap " << snaps << ": " << clock->minuteAngle;
+  }
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(quarter(30)) << "snap " << snaps;  // two full turns
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(quarter(-30)) << "snap " << snaps;
+  // Sixty turns one way, round the dial five times: the turning angle grows large enough
+  // that the view stalls short of the aim by more than the landing margin.
+  for (int i = 0; i < 240; ++i) ASSERT_TRUE(quarter(30)) << "snap " << snaps;
+  EXPECT_EQ(clock->minuteAngle, 360.0f) << "five times round the dial: back at one o'clock";
+  EXPECT_NEAR(Mathf::DeltaAngle(swipe->transform()->localEulerAngles().y, 0.0f), 0.0f, 1e-4f);
+  EXPECT_EQ(swipe->facingDir, 4);
+}
+
 TEST_F(MoveCameraSwipeTest, TheTwelfthTurnWrapsTheDirectionFromFortyEightToZero) {
   Build(47);
   Swipe(30);

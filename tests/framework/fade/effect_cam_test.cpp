@@ -82,5 +82,20 @@ TEST_F(EffectCamTest, EnablingTurnsTheEffectsOnExceptOnTheEditorsTitle) {
   }
 }
 
+TEST_F(EffectCamTest, CreatingAnotherEffectCameraLeavesTheCachedOneAlone) {
+  Load("Level1");
+  EffectCam* first = rig.effectCam;
+  EffectCam* second = Make("SecondEffectCam")->AddComponent<EffectCam>();
+  ASSERT_EQ(EffectCam::Inst(), first) << "the search finds the scene's first";
+  first->gameObject()->SetActive(false);
+  ASSERT_EQ(EffectCam::Inst(), second);
+  first->gameObject()->SetActive(true);
+  ASSERT_EQ(EffectCam::Inst(), second) << "still active: kept";
+  // Its own creation step replaces the base's, which would search again and cache the
+  // scene's first.
+  Make("ThirdEffectCam")->AddComponent<EffectCam>();
+  EXPECT_EQ(EffectCam::Inst(), second);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -35,27 +35,28 @@ class ControllTest : public test::EngineTest {
     cam->transform()->SetPosition({0, 0, -10});
     camera = cam->AddComponent<Camera>();
     controll = Make("Controll")->AddComponent<Controll>();
-    Controll::onTappedCollider.Add(this, [this](Collider* c, bool start) {
+    Controll::onTappedCollider.Add(EventKey(this), [this](Collider* c, bool start) {
       events.push_back(std::string(start ? "tap3D+" : "tap3D-") +
                        (c ? c->gameObject()->name() : "?"));
     });
-    Controll::onTappedColliders2D.Add(this, [this](Collider2D** cs, int n, bool start) {
+    Controll::onTappedColliders2D.Add(EventKey(this), [this](Collider2D** cs, int n, bool start) {
       events.push_back(std::string(start ? "tap2D+" : "tap2D-") + cs[0]->gameObject()->name() +
                        "x" + std::to_string(n));
     });
-    Controll::onSwipeStart.Add(this, [this](Vector2, Vector2) { events.push_back("swipeStart"); });
-    Controll::onSwipeStop.Add(this, [this] { events.push_back("swipeStop"); });
-    Controll::onTapUp.Add(this, [this] { events.push_back("tapUp"); });
+    Controll::onSwipeStart.Add(EventKey(this),
+                               [this](Vector2, Vector2) { events.push_back("swipeStart"); });
+    Controll::onSwipeStop.Add(EventKey(this), [this] { events.push_back("swipeStop"); });
+    Controll::onTapUp.Add(EventKey(this), [this] { events.push_back("tapUp"); });
     StepFrames(1);
   }
 
   void TearDown() override {
     // The events are static: leave them, so a later case in the same process starts clean.
-    Controll::onTappedCollider.Remove(this);
-    Controll::onTappedColliders2D.Remove(this);
-    Controll::onSwipeStart.Remove(this);
-    Controll::onSwipeStop.Remove(this);
-    Controll::onTapUp.Remove(this);
+    Controll::onTappedCollider.Remove(EventKey(this));
+    Controll::onTappedColliders2D.Remove(EventKey(this));
+    Controll::onSwipeStart.Remove(EventKey(this));
+    Controll::onSwipeStop.Remove(EventKey(this));
+    Controll::onTapUp.Remove(EventKey(this));
     EngineTest::TearDown();
   }
 

@@ -216,10 +216,10 @@ TEST_F(ControllTest, PerFrameStepAllocatesNothing) {
   int heard = 0;
   Controll::onTappedCollider.Clear();
   Controll::onTapUp.Clear();
-  Controll::onTappedCollider.Add(this, [&heard](Collider*, bool) { ++heard; });
-  Controll::onTapUp.Add(this, [&heard] { ++heard; });
+  Controll::onTappedCollider.Add(EventKey(this), [&heard](Collider*, bool) { ++heard; });
+  Controll::onTapUp.Add(EventKey(this), [&heard] { ++heard; });
   Controll::onTappedColliders2D.Clear();
-  Controll::onTappedColliders2D.Add(this, [&heard](Collider2D**, int, bool) { ++heard; });
+  Controll::onTappedColliders2D.Add(EventKey(this), [&heard](Collider2D**, int, bool) { ++heard; });
   Vector3 spot = camera->WorldToScreenPoint({3, 0, 0});
   Press({spot.x, spot.y});
   {

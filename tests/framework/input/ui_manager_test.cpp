@@ -31,15 +31,16 @@ class UIManagerTest : public ControllTest {
     icon = Make("Icon", button);
     icon->AddComponent<RectTransform>()->SetSizeDelta({50, 50});
     icon->AddComponent<Image>();
-    UIManager::onUITap.Add(this, [this](bool down) { events.push_back(down ? "ui+" : "ui-"); });
-    UIManager::onNoUITap.Add(this,
+    UIManager::onUITap.Add(EventKey(this),
+                           [this](bool down) { events.push_back(down ? "ui+" : "ui-"); });
+    UIManager::onNoUITap.Add(EventKey(this),
                              [this](bool down) { events.push_back(down ? "noui+" : "noui-"); });
     StepFrames(1);
     events.clear();
   }
   void TearDown() override {
-    UIManager::onUITap.Remove(this);
-    UIManager::onNoUITap.Remove(this);
+    UIManager::onUITap.Remove(EventKey(this));
+    UIManager::onNoUITap.Remove(EventKey(this));
     ControllTest::TearDown();
   }
   GameObject* button = nullptr;

@@ -62,7 +62,7 @@ class RoomSceneTest : public test::EngineTest {
 
   void Load() {
     LoadSceneNow("RoomScene");
-    RoomManager::onRoomChange.Add(this, [](Room::Name n) {
+    RoomManager::onRoomChange.Add(EventKey(this), [](Room::Name n) {
       RoomCalls().push_back("event " + std::string(Room::ToString(n)));
     });
   }

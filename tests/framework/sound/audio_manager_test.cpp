@@ -90,9 +90,10 @@ TEST_F(AudioManagerTest, TriggerEventPostsOnTheEmitterThenTellsSubscribers) {
   AudioManager* audio = Service();
   engine::GameObject* door = Make("Door");
   std::vector<std::string> told;
-  audio->onTriggerEvent.Add(this, [&](const std::string& name, engine::GameObject* emitter) {
-    told.push_back(name + "@" + emitter->name());
-  });
+  audio->onTriggerEvent.Add(EventKey(this),
+                            [&](const std::string& name, engine::GameObject* emitter) {
+                              told.push_back(name + "@" + emitter->name());
+                            });
 
   audio->TriggerEvent("door_wood_locked", door);
   audio->TriggerEvent("clock_strike");
@@ -117,7 +118,7 @@ TEST_F(AudioManagerTest, TheEventEndReachesOnEventFinishedEvenAfterTheEmitterDie
   engine::GameObject* raven = Make("Raven");
   std::vector<std::string> finished;
   audio->onEventFinished.Add(
-      this, [&](const std::string& name, engine::Ref<engine::GameObject> emitter) {
+      EventKey(this), [&](const std::string& name, engine::Ref<engine::GameObject> emitter) {
         finished.push_back(name + (emitter ? "@" + emitter->name() : "@dead"));
       });
   Aurix::Test::SetDuration("small_raven", 1.0f);

@@ -8,6 +8,7 @@
 
 #include "engine/audio/aurix.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
 #include "engine/ui/slider.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/clock/clock.h"
@@ -68,6 +69,28 @@ TEST_F(SoundTriggersTest, SoundWheelSoundsOncePerSliceAndReArmsOutsideItsWindow)
           << "at " << s.angle;
     }
     engine::DestroyImmediate(wheel->gameObject());
+  }
+}
+
+TEST_F(SoundTriggersTest, SoundWheelWindowIsCappedAtASliceInTheEditorOnly) {
+  struct Case {
+    bool editor;
+    int division;
+    float triggerAngle;
+    float kept;
+  };
+  for (Case c : {Case{true, 60, 20, 6}, Case{true, 60, 6, 6}, Case{true, 60, 4, 4},
+                 Case{true, 0, 400, 360}, Case{false, 60, 20, 20}, Case{false, 60, 4, 4}}) {
+    engine::Application::SetIsEditor(c.editor);
+    engine::GameObject* go = Make("Wheel");
+    go->SetActive(false);  // the scene's values are in place when it wakes
+    auto* wheel = go->AddComponent<SoundWheel>();
+    wheel->division = c.division;
+    wheel->triggerAngle = c.triggerAngle;
+    go->SetActive(true);
+    EXPECT_EQ(wheel->triggerAngle, c.kept)
+        << (c.editor ? "editor" : "build") << " " << c.division << "/" << c.triggerAngle;
+    engine::DestroyImmediate(go);
   }
 }
 
