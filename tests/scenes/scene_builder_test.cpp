@@ -113,9 +113,9 @@ TEST_F(SceneBuilderTest, AnUnboundLinkNamesSceneFieldOwnerPathAndWhatIsMissing) 
 TEST_F(SceneBuilderTest, FinishBindsWhatWasAddedSoFarAndCountsWhatFailed) {
   SceneBuilder b;
   Reader* r = b.Object("Reader").Add<Reader>();
-  b.Object("Shop").Add<Target>();
-  SCENE_LINK(b, r, target, "Shop");
+  SCENE_LINK(b, r, target, "Shop");  // made later: a path names what exists at Finish
   SCENE_LINK(b, r, door, "Nowhere");
+  b.Object("Shop").Add<Target>();
   EXPECT_EQ(r->target, nullptr) << "nothing is bound before Finish";
   EXPECT_EQ(b.Finish(), 1);
   EXPECT_NE(r->target, nullptr);
