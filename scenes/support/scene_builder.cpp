@@ -116,7 +116,12 @@ int SceneBuilder::Finish() {
     }
     GameObject* target = FindPath(link.path);
     void* slot = link.slot ? link.slot(link.field, link.index) : link.field;
-    if (!target) {
+    if (!slot) {
+      Debug::LogError("Scene '{0}': {1}.{2} on '{3}' -> '{4}': the list no longer has slot {5}",
+                      sceneName_, link.ownerType, link.fieldName, link.owner->gameObject()->name(),
+                      link.path, link.index);
+      ++unresolved;
+    } else if (!target) {
       Debug::LogError("Scene '{0}': {1}.{2} on '{3}' -> '{4}': no object at that path", sceneName_,
                       link.ownerType, link.fieldName, link.owner->gameObject()->name(), link.path);
       ++unresolved;

@@ -152,9 +152,11 @@ class SceneBuilder {
     }
     return true;
   }
+  // Null when the list was cut short after the link was made.
   template <typename T>
   static void* SlotOf(void* list, std::size_t index) {
-    return &(*static_cast<std::vector<engine::Ref<T>>*>(list))[index];
+    auto& refs = *static_cast<std::vector<engine::Ref<T>>*>(list);
+    return index < refs.size() ? &refs[index] : nullptr;
   }
   template <typename T>
   static std::string TypeNameOf() {

@@ -133,6 +133,17 @@ TEST_F(SceneBuilderTest, AComponentDestroyedBeforeFinishLosesItsLinksWithALog) {
   EXPECT_TRUE(LogContains("Reader.target -> 'Shop': the component was destroyed"));
 }
 
+TEST_F(SceneBuilderTest, AListCutShortAfterItsLinksLosesThemWithALog) {
+  SceneBuilder b;
+  Reader* r = b.Object("Reader").Add<Reader>();
+  b.Object("Shop").Add<Target>();
+  SCENE_LINK(b, r, list, "Shop");
+  r->list.clear();
+  EXPECT_EQ(b.Finish(), 1);
+  EXPECT_TRUE(r->list.empty());
+  EXPECT_TRUE(LogContains("Reader.list on 'Reader' -> 'Shop': the list no longer has slot 0"));
+}
+
 TEST_F(SceneBuilderTest, NodesTakePoseLayerTagAndSetterValues) {
   ApplyProjectSettings();
   SceneBuilder b;
