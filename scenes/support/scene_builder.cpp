@@ -17,6 +17,8 @@ using namespace engine;
 
 namespace {
 
+constexpr std::size_t kKeptReports = 256;
+
 std::vector<SceneBuilder::Report>& ReportList() {
   static std::vector<SceneBuilder::Report> reports;
   return reports;
@@ -75,7 +77,10 @@ SceneBuilder::SceneBuilder() {
 
 SceneBuilder::~SceneBuilder() {
   Finish();
-  ReportList().push_back({sceneName_, linkCount_, unresolvedCount_});
+  // A long session loads scenes without end; the smoke tests need only the latest.
+  auto& reports = ReportList();
+  if (reports.size() >= kKeptReports) reports.erase(reports.begin());
+  reports.push_back({sceneName_, linkCount_, unresolvedCount_});
 }
 
 SceneNode SceneBuilder::Object(std::string name, GameObject* parent) {

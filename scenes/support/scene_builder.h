@@ -108,7 +108,8 @@ class SceneBuilder {
   const std::string& sceneName() const { return sceneName_; }
   engine::Scene* scene() const { return scene_; }
 
-  // What each finished builder did, oldest first, for the scene smoke tests.
+  // What the latest finished builders did (the last 256), oldest first, for the scene
+  // smoke tests.
   struct Report {
     std::string scene;
     int links = 0;
