@@ -2,8 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
-#include "framework/scenes/loading_scene.h"
 #include "scenes/demo_scene.h"
+#include "scenes/loading_scene.h"
 
 namespace game {
 

@@ -10,6 +10,8 @@
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/screen/screen.h"
 #include "framework/input/controll.h"
+#include "scenes/support/rigs.h"
+#include "scenes/support/scene_builder.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -30,11 +32,11 @@ class ControllTest : public test::EngineTest {
     LayerMask::SetLayerName(8, "CastOrder0");
     LayerMask::SetLayerName(9, "CastOrder1");
     LayerMask::SetLayerName(10, "CastOrder2");
-    GameObject* cam = Make("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
-    controll = Make("Controll")->AddComponent<Controll>();
+    {
+      SceneBuilder b;
+      camera = BuildMainCamera(b, {0, 0, -10});
+      controll = BuildInputService(b).controll;
+    }
     Controll::onTappedCollider.Add(EventKey(this), [this](Collider* c, bool start) {
       events.push_back(std::string(start ? "tap3D+" : "tap3D-") +
                        (c ? c->gameObject()->name() : "?"));

@@ -13,6 +13,8 @@
 #include "framework/save/save_system.h"
 #include "framework/story/enter_the_clock_world.h"
 #include "interface/main_menu.h"
+#include "scenes/support/rigs.h"
+#include "scenes/support/scene_builder.h"
 #include "tests/framework/fade/effect_rig.h"
 #include "tests/support/engine_test.h"
 
@@ -54,23 +56,18 @@ class HubTest : public test::EngineTest {
     H* made = nullptr;
     SceneManager::Register("Level", [&](Scene&) {
       effects.Build();
-      rig = GameObject::Create("CamRig");
-      zoom = rig->AddComponent<ZoomCam>();
-      zoom->speed = 4;
-      zoom->zooms = {{N::None, {0, 0, 0}, {0, 0, 0}}, {N::_02_House, {0, 0, 4}, {0, 0, 0}}};
-      GameObject* managerGo = GameObject::Create("RoomManager");
-      manager = managerGo->AddComponent<RoomManager>();
-      GameObject* hubGo = GameObject::Create("Hub");
-      hubGo->transform()->SetParent(managerGo->transform(), false);
-      made = hubGo->AddComponent<H>();
-      made->zoom = zoom;
+      SceneBuilder b;
+      CameraRig cams = BuildCameraRig(
+          b, {{N::None, {0, 0, 0}, {0, 0, 0}}, {N::_02_House, {0, 0, 4}, {0, 0, 0}}});
+      rig = cams.root;
+      zoom = cams.zoom;
+      RoomShell shell = BuildRoomShell(b);
+      manager = shell.manager;
+      made = shell.AddRoom<H>(b, "Hub");
+      SCENE_LINK(b, made, zoom, "CamRig");
       made->fadeTiming = {0, 0, 0, 0};
-      GameObject* houseGo = GameObject::Create("House");
-      houseGo->transform()->SetParent(managerGo->transform(), false);
-      house = houseGo->AddComponent<House02>();
+      house = shell.AddRoom<House02>(b, "House", false);
       house->fadeTiming = {0, 0, 0, 0};
-      houseGo->SetActive(false);
-      manager->rooms = {made, house};
       if (setUp) setUp(made);
     });
     LoadSceneNow("Level");

@@ -13,6 +13,8 @@
 #include "framework/rooms/room_change_trigger.h"
 #include "framework/rooms/room_manager.h"
 #include "scenes/scene_list.h"
+#include "scenes/support/rigs.h"
+#include "scenes/support/scene_builder.h"
 #include "tests/framework/fade/effect_rig.h"
 #include "tests/support/engine_test.h"
 
@@ -74,36 +76,29 @@ class RoomSceneTest : public test::EngineTest {
 
   void Build() {
     using namespace engine;
-    Make("Controll")->AddComponent<Controll>();
-    camRig = Make("CamRig");
-    zoom = camRig->AddComponent<ZoomCam>();
-    zoom->speed = 4;
-    zoom->zooms = {{Room::Name::None, {0, 0, 0}, {0, 0, 0}},
-                   {Room::Name::_01_House, {0, 0, 4}, {0, 0, 0}}};
-    GameObject* camGo = Make("Main Camera", camRig);
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetLocalPosition({0, 0, -10});
-    camGo->AddComponent<Camera>();
+    SceneBuilder b;
+    BuildInputService(b);
+    CameraRig cams = BuildCameraRig(b, {{Room::Name::None, {0, 0, 0}, {0, 0, 0}},
+                                        {Room::Name::_01_House, {0, 0, 4}, {0, 0, 0}}});
+    camRig = cams.root;
+    zoom = cams.zoom;
     effects.Build();
 
-    GameObject* managerGo = Make("RoomManager");
-    manager = managerGo->AddComponent<RoomManager>();
-    GameObject* shopGo = Make("Clockshop", managerGo);
-    shop = shopGo->AddComponent<Clockshop01>();
+    RoomShell shell = BuildRoomShell(b);
+    manager = shell.manager;
+    shop = shell.AddRoom<Clockshop01>(b, "Clockshop");
     shop->vignetteSettings = {0.9f, 1.4f};
-    GameObject* houseGo = Make("House", managerGo);
-    house = houseGo->AddComponent<House01>();
+    house = shell.AddRoom<House01>(b, "House", false);
     house->vignetteSettings = {0.8f, 1.2f};
-    houseGo->SetActive(false);
-    manager->rooms = {shop, house};
 
-    GameObject* doorGo = Make("Door", shopGo);
-    doorGo->SetLayer(LayerMask::NameToLayer("CastOrder0"));
-    door = doorGo->AddComponent<BoxCollider>();
-    door->size = {2, 2, 2};
-    trigger = shopGo->AddComponent<RoomChangeTrigger>();
-    trigger->myRoom = shop;
-    trigger->zoomCam = zoom;
+    door = b.Object("Door", shop->gameObject())
+               .Layer("CastOrder0")
+               .Add<BoxCollider>([](BoxCollider& c) {
+                 c.size = {2, 2, 2};
+               });
+    trigger = shop->gameObject()->AddComponent<RoomChangeTrigger>();
+    SCENE_LINK(b, trigger, myRoom, "RoomManager/Clockshop");
+    SCENE_LINK(b, trigger, zoomCam, "CamRig");
     trigger->colliders = {{door, Room::Name::_01_House}};
   }
 

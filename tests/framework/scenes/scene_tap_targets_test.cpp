@@ -17,6 +17,8 @@
 #include "framework/scenes/load_sister_level.h"
 #include "framework/scenes/screen_manager.h"
 #include "scenes/scene_list.h"
+#include "scenes/support/rigs.h"
+#include "scenes/support/scene_builder.h"
 #include "tests/framework/scenes/scene_fixture.h"
 #include "tests/support/pointer_helpers.h"
 
@@ -41,10 +43,8 @@ class SceneTapTargetTest : public SceneFlowTest {
     return go;
   }
   void Camera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    SceneBuilder b;
+    BuildMainCamera(b, {0, 0, -10});
   }
   // Press on the target and release `offset` pixels to the right.
   void Tap(const char* name, float offset) {
@@ -136,7 +136,8 @@ TEST_F(SceneTapTargetTest, SisterButtonStoresTheChoiceOnAShortTap) {
     GameObject *sure = nullptr, *intro = nullptr;
     buildTitle = [&] {
       Camera();
-      GameObject::Create("Controll")->AddComponent<Controll>();
+      SceneBuilder b;
+      BuildInputService(b);
       GameObject* go = Target("SisterButton");
       auto* button = go->AddComponent<LoadSisterLevel>();
       button->brenna = c.brenna;
