@@ -1,5 +1,6 @@
-// Physics costs at the scale of the game's rooms: casts into a crowded scene, and a frame
-// with a hanging rope and many trigger pairs.
+// Physics costs at the scale of the game's levels: casts into a crowded scene, frames of
+// thousands of colliders that never move, and a frame with a hanging rope and many
+// trigger pairs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,11 +23,17 @@ namespace {
 
 using engine::Vector3;
 
-void BM_RaycastsIntoFiveHundredColliders(benchmark::State& state) {
-  engine::Engine eng;
+// Colliders scattered in front of the camera, half boxes, half spheres, every fourth one
+// under a parent of its own (so world shapes come from a chain).
+void Scatter(int count) {
   engine::Random::InitState(7);
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < count; ++i) {
     engine::GameObject* go = engine::GameObject::Create("Collider" + std::to_string(i));
+    if (i % 4 == 0) {
+      engine::GameObject* holder = engine::GameObject::Create("Holder" + std::to_string(i));
+      holder->transform()->SetPosition({0, 0, 1});
+      go->transform()->SetParent(holder->transform());
+    }
     go->transform()->SetPosition({engine::Random::Range(-20.0f, 20.0f),
                                   engine::Random::Range(-20.0f, 20.0f),
                                   engine::Random::Range(0.0f, 40.0f)});
@@ -36,6 +43,12 @@ void BM_RaycastsIntoFiveHundredColliders(benchmark::State& state) {
     else
       go->AddComponent<engine::SphereCollider>();
   }
+}
+
+// The input service casts on every press and release.
+void BM_RaycastsIntoColliders(benchmark::State& state) {
+  engine::Engine eng;
+  Scatter(static_cast<int>(state.range(0)));
   std::vector<engine::Ray> rays;
   for (int i = 0; i < 1000; ++i) {
     rays.emplace_back(
@@ -51,7 +64,68 @@ void BM_RaycastsIntoFiveHundredColliders(benchmark::State& state) {
   state.counters["casts"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
                                                benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RaycastsIntoFiveHundredColliders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastsIntoColliders)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A level's worth of walls and props: boxes without a body or a trigger, 3D or 2D. Nothing
+// can produce a message, so a frame should cost the engine's own step and no more.
+void BM_FrameWithIdleBoxColliders(benchmark::State& state) {
+  engine::Engine eng;
+  const bool flat = state.range(0) == 2;
+  for (int i = 0; i < 5000; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Wall" + std::to_string(i));
+    go->transform()->SetPosition(
+        {static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2, 0});
+    if (flat)
+      go->AddComponent<engine::BoxCollider2D>();
+    else
+      go->AddComponent<engine::BoxCollider>();
+  }
+  for (int i = 0; i < 10; ++i) eng.Step(0.02f);
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    test::AllocationScope scope;
+    eng.Step(0.02f);
+    allocations += scope.count();
+  }
+  state.counters["allocations/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameWithIdleBoxColliders)
+    ->ArgName("dimensions")
+    ->Arg(3)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same walls with a few trigger zones and a probe that code moves through them: the
+// trigger pass tests every zone against every wall.
+void BM_FrameWithTriggersAmongIdleColliders(benchmark::State& state) {
+  engine::Engine eng;
+  for (int i = 0; i < 5000; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Wall" + std::to_string(i));
+    go->transform()->SetPosition(
+        {static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2, 5});
+    go->AddComponent<engine::BoxCollider>();
+  }
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject* zone = engine::GameObject::Create("Zone" + std::to_string(i));
+    zone->transform()->SetPosition({static_cast<float>(i) * 3, 0, 0});
+    zone->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  }
+  engine::GameObject* probe = engine::GameObject::Create("Probe");
+  probe->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+  for (int i = 0; i < 10; ++i) eng.Step(0.02f);
+  int frame = 0;
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    probe->transform()->SetPosition({static_cast<float>(frame++ % 30), 0, 0});
+    test::AllocationScope scope;
+    eng.Step(0.02f);
+    allocations += scope.count();
+  }
+  state.counters["allocations/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameWithTriggersAmongIdleColliders)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRopeAndTriggerPairs(benchmark::State& state) {
   engine::Engine eng;
