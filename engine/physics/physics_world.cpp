@@ -31,7 +31,7 @@ bool Finite(const Vector3& v) {
 
 PhysicsWorld::PhysicsWorld() {
   Engine& engine = Engine::Get();
-  engine.Service<PhysicsStep>().Add(this);
+  engine.Service<PhysicsStep>().Add(this, PhysicsStep::Slot::World3D);
   // Pointer-over messages need colliders; they start with the first one.
   engine.Service<PointerEvents>();
 }
@@ -96,11 +96,11 @@ bool PhysicsWorld::Hits(Collider* c, const Ray& ray, float maxDistance, int laye
   if (c->isTrigger && !triggers) return false;
   if (!LayerMask::Contains(layerMask, c->gameObject()->layer())) return false;
   if (!c->isActiveAndEnabled()) return false;
-  ColliderShape shape;
-  if (!c->GetWorldShape(shape)) return false;
+  const ColliderShape* shape = c->WorldShape();
+  if (!shape) return false;
   float distance;
   Vector3 normal;
-  if (!shape.Raycast(ray, maxDistance, distance, normal)) return false;
+  if (!shape->Raycast(ray, maxDistance, distance, normal)) return false;
   hit.collider = c;
   hit.distance = distance;
   hit.normal = normal;
@@ -179,9 +179,11 @@ void PhysicsWorld::FillEntries() {
   entries_.clear();
   for (Collider* c : colliders_) {
     Entry e{c, nullptr, {}, {}, c->gameObject()->layer(), c->isTrigger, false};
-    e.valid = c->isActiveAndEnabled() && c->GetWorldShape(e.shape);
+    const ColliderShape* shape = c->isActiveAndEnabled() ? c->WorldShape() : nullptr;
+    e.valid = shape != nullptr;
     if (e.valid) {
-      e.aabb = e.shape.Aabb();
+      e.shape = *shape;
+      e.aabb = c->worldAabb();
       e.body = c->attachedRigidbody();
     }
     entries_.push_back(e);
@@ -323,7 +325,22 @@ void PhysicsWorld::Touch(Collider* a, Collider* b, bool trigger, const Vector3& 
       {trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b, point, normal, relativeVelocity});
 }
 
+bool PhysicsWorld::AnyTrigger() const {
+  return std::any_of(colliders_.begin(), colliders_.end(),
+                     [](const Collider* c) { return c->isTrigger; });
+}
+
 void PhysicsWorld::DetectContacts() {
+  // Without a trigger only bodies make contacts, and those were found in Simulate.
+  if (AnyTrigger()) FindTriggerOverlaps();
+  for (const Contact& k : contacts_) {
+    if (k.step != step_ && k.trigger)
+      messages_.push_back({Message::Kind::TriggerExit, k.a, k.b, {}, {}, {}});
+  }
+  std::erase_if(contacts_, [this](const Contact& k) { return k.step != step_; });
+}
+
+void PhysicsWorld::FindTriggerOverlaps() {
   FillEntries();
   triggerIndices_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -345,11 +362,6 @@ void PhysicsWorld::DetectContacts() {
         Touch(a.collider, b.collider, true, {}, {}, {});
     }
   }
-  for (const Contact& k : contacts_) {
-    if (k.step != step_ && k.trigger)
-      messages_.push_back({Message::Kind::TriggerExit, k.a, k.b, {}, {}, {}});
-  }
-  std::erase_if(contacts_, [this](const Contact& k) { return k.step != step_; });
 }
 
 void PhysicsWorld::SendMessages() {

@@ -17,8 +17,9 @@ class Component;
 class Rigidbody;
 
 // The 3D world of one engine: the enabled colliders and bodies, the contacts between
-// them and the fixed-step simulation. Brute force over the colliders; the scenes hold
-// hundreds, not thousands.
+// them and the fixed-step simulation. Brute force over the colliders, on the world shapes
+// they keep while their poses stand still; a step without a body or a trigger only looks
+// at the trigger flags.
 //
 // Each fixed step: bodies integrate and stop at their first contact with static
 // colliders; then every pair with a trigger in it is tested from the current transforms
@@ -81,6 +82,8 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
             RaycastHit& hit) const;
   void Integrate(Rigidbody* body, float dt);
   void FillEntries();
+  bool AnyTrigger() const;
+  void FindTriggerOverlaps();
   Contact* FindContact(Collider* a, Collider* b);
   void Touch(Collider* a, Collider* b, bool trigger, const Vector3& point, const Vector3& normal,
              const Vector3& relativeVelocity);

@@ -54,8 +54,12 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
+  // TransformIsFinite, logged once with the object's name when it fails: by whichever
+  // query or simulation step first meets the collider.
+  bool PoseIsUsable() const;
+
   bool registered_ = false;
-  bool reportedBad_ = false;
+  mutable bool reportedBad_ = false;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
   b2Body* builtOn_ = nullptr;
   std::vector<b2Fixture*> fixtures_;

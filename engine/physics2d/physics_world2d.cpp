@@ -104,7 +104,7 @@ PhysicsWorld2D::PhysicsWorld2D()
   world_->SetDestructionListener(listener_.get());
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
-  Engine::Get().Service<PhysicsStep>().Add(this);
+  Engine::Get().Service<PhysicsStep>().Add(this, PhysicsStep::Slot::World2D);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -216,9 +216,16 @@ void PhysicsWorld2D::DestroyBody(b2Body* body) {
 
 // ---- the fixed step -------------------------------------------------------------------
 
+bool PhysicsWorld2D::AnyTrigger() const {
+  return std::any_of(colliders_.begin(), colliders_.end(),
+                     [](const Collider2D* c) { return c->isTrigger; });
+}
+
 void PhysicsWorld2D::Simulate(float dt) {
   messages_.clear();
-  if (bodies_.empty() && colliders_.empty()) return;
+  // Static colliders alone touch nothing, and queries read the transforms: their fixtures
+  // can wait until a body or a trigger needs them.
+  if (bodies_.empty() && !AnyTrigger()) return;
   world_->SetGravity(B2(Physics2D::gravity));
   SyncBodies();
   SyncColliders();
@@ -325,13 +332,8 @@ void PhysicsWorld2D::SyncColliders() {
   for (Collider2D* c : colliders_) {
     Rigidbody2D* rb = c->attachedRigidbody();
     b2Body* target = rb && rb->registered_ ? rb->body_ : nullptr;
-    if (!c->TransformIsFinite()) {
+    if (!c->PoseIsUsable()) {
       DropFixtures(c);
-      if (!c->reportedBad_) {
-        c->reportedBad_ = true;
-        Debug::LogError("{0} on '{1}' has a non-finite pose or size; it is left out of physics",
-                        c->TypeName(), c->gameObject()->name());
-      }
       continue;
     }
     if (!target) {
@@ -557,30 +559,21 @@ bool PhysicsWorld2D::Overlapping(const Collider2D* a, const Collider2D* b) const
 
 void PhysicsWorld2D::DetectContacts() {
   ++step_;
+  triggerIndices_.clear();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliders_[i]->isTrigger) triggerIndices_.push_back(i);
+  }
+  // Every pair with a trigger in it, in order of its first and then its second collider.
   const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !triggerIndices_.empty(); ++i) {
     const Collider2D* a = colliders_[i];
     if (!a->builtOn_) continue;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const Collider2D* b = colliders_[j];
-      if (!b->builtOn_ || (!a->isTrigger && !b->isTrigger)) continue;
-      if (a->builtOn_ == b->builtOn_ || a->gameObject() == b->gameObject()) continue;
-      if (!Overlapping(a, b)) continue;
-      const std::uint64_t ka = Pack(a), kb = Pack(b);
-      auto it = std::find_if(triggers_.begin(), triggers_.end(),
-                             [&](const Pair& p) { return p.a == ka && p.b == kb; });
-      if (it != triggers_.end()) {
-        it->step = step_;
-        continue;
-      }
-      triggers_.push_back({ka, kb, 0, step_});
-      messages_.push_back({Message::Kind::TriggerEnter,
-                           const_cast<Collider2D*>(a),
-                           const_cast<Collider2D*>(b),
-                           {},
-                           {},
-                           {}});
+    if (a->isTrigger) {
+      for (std::size_t j = i + 1; j < n; ++j) TestTriggerPair(a, colliders_[j]);
+      continue;
     }
+    auto k = std::upper_bound(triggerIndices_.begin(), triggerIndices_.end(), i);
+    for (; k != triggerIndices_.end(); ++k) TestTriggerPair(a, colliders_[*k]);
   }
   for (const Pair& p : triggers_) {
     if (p.step == step_) continue;
@@ -589,6 +582,26 @@ void PhysicsWorld2D::DetectContacts() {
     if (a && b) messages_.push_back({Message::Kind::TriggerExit, a, b, {}, {}, {}});
   }
   std::erase_if(triggers_, [this](const Pair& p) { return p.step != step_; });
+}
+
+void PhysicsWorld2D::TestTriggerPair(const Collider2D* a, const Collider2D* b) {
+  if (!b->builtOn_ || (!a->isTrigger && !b->isTrigger)) return;
+  if (a->builtOn_ == b->builtOn_ || a->gameObject() == b->gameObject()) return;
+  if (!Overlapping(a, b)) return;
+  const std::uint64_t ka = Pack(a), kb = Pack(b);
+  auto it = std::find_if(triggers_.begin(), triggers_.end(),
+                         [&](const Pair& p) { return p.a == ka && p.b == kb; });
+  if (it != triggers_.end()) {
+    it->step = step_;
+    return;
+  }
+  triggers_.push_back({ka, kb, 0, step_});
+  messages_.push_back({Message::Kind::TriggerEnter,
+                       const_cast<Collider2D*>(a),
+                       const_cast<Collider2D*>(b),
+                       {},
+                       {},
+                       {}});
 }
 
 void PhysicsWorld2D::SendMessages() {

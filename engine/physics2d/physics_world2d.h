@@ -30,6 +30,7 @@ class Rigidbody2D;
 // trigger overlaps are found from those poses (enter on the first overlapping step, exit
 // on the first free one; a disabled or deactivated collider drops its contacts without
 // an exit), and the trigger and collision messages go to the components of both objects.
+// A step without a body or a trigger leaves the simulation alone and tests no pair.
 class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
  public:
   PhysicsWorld2D();
@@ -79,7 +80,9 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
   void DestroyBody(b2Body* body);
   void DropFixtures(Collider2D* c);
   void ApplyMass(Rigidbody2D* rb);
+  bool AnyTrigger() const;
   bool Overlapping(const Collider2D* a, const Collider2D* b) const;
+  void TestTriggerPair(const Collider2D* a, const Collider2D* b);
   void Deliver(const Message& m, Collider2D* self, Collider2D* other);
 
   void BeginContact(std::uint64_t a, std::uint64_t b, const Vector2& point, const Vector2& normal,
@@ -97,6 +100,7 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
   std::vector<Pair> triggers_;  // trigger overlaps, per collider pair
   std::vector<Message> messages_;
   std::vector<Shape2D> shapes_;
+  std::vector<std::size_t> triggerIndices_;
   struct Move {
     Rigidbody2D* rb;
     Vector2 velocity;
