@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/joint2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "tests/support/counting_allocator.h"
@@ -66,19 +67,23 @@ void BM_RaycastsIntoColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastsIntoColliders)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+struct Prop : engine::Component {};
+
 // A level's worth of walls and props: boxes without a body or a trigger, 3D or 2D. Nothing
-// can produce a message, so a frame should cost the engine's own step and no more.
+// can produce a message, so a frame should cost the engine's own step and no more: the
+// same objects with a component that is no collider (dimensions:0) give that step.
 void BM_FrameWithIdleBoxColliders(benchmark::State& state) {
   engine::Engine eng;
-  const bool flat = state.range(0) == 2;
   for (int i = 0; i < 5000; ++i) {
     engine::GameObject* go = engine::GameObject::Create("Wall" + std::to_string(i));
     go->transform()->SetPosition(
         {static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2, 0});
-    if (flat)
+    if (state.range(0) == 2)
       go->AddComponent<engine::BoxCollider2D>();
-    else
+    else if (state.range(0) == 3)
       go->AddComponent<engine::BoxCollider>();
+    else
+      go->AddComponent<Prop>();
   }
   for (int i = 0; i < 10; ++i) eng.Step(0.02f);
   std::size_t allocations = 0;
@@ -92,27 +97,43 @@ void BM_FrameWithIdleBoxColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleBoxColliders)
     ->ArgName("dimensions")
+    ->Arg(0)
     ->Arg(3)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond);
 
 // The same walls with a few trigger zones and a probe that code moves through them: the
-// trigger pass tests every zone against every wall.
+// trigger pass tests every zone against every wall, from shapes that did not change.
 void BM_FrameWithTriggersAmongIdleColliders(benchmark::State& state) {
   engine::Engine eng;
+  const bool flat = state.range(0) == 2;
+  auto place = [](const std::string& name, Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go;
+  };
   for (int i = 0; i < 5000; ++i) {
-    engine::GameObject* go = engine::GameObject::Create("Wall" + std::to_string(i));
-    go->transform()->SetPosition(
-        {static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2, 5});
-    go->AddComponent<engine::BoxCollider>();
+    engine::GameObject* go =
+        place("Wall" + std::to_string(i),
+              {static_cast<float>(i % 100) * 2,
+               static_cast<float>(i / 100) * 2 + (flat ? 5.0f : 0.0f), flat ? 0.0f : 5.0f});
+    if (flat)
+      go->AddComponent<engine::BoxCollider2D>();
+    else
+      go->AddComponent<engine::BoxCollider>();
   }
   for (int i = 0; i < 10; ++i) {
-    engine::GameObject* zone = engine::GameObject::Create("Zone" + std::to_string(i));
-    zone->transform()->SetPosition({static_cast<float>(i) * 3, 0, 0});
-    zone->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    engine::GameObject* zone = place("Zone" + std::to_string(i), {static_cast<float>(i) * 3, 0, 0});
+    if (flat)
+      zone->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    else
+      zone->AddComponent<engine::BoxCollider>()->isTrigger = true;
   }
-  engine::GameObject* probe = engine::GameObject::Create("Probe");
-  probe->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+  engine::GameObject* probe = place("Probe", {});
+  if (flat)
+    probe->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+  else
+    probe->AddComponent<engine::SphereCollider>()->radius = 0.4f;
   for (int i = 0; i < 10; ++i) eng.Step(0.02f);
   int frame = 0;
   std::size_t allocations = 0;
@@ -125,7 +146,11 @@ void BM_FrameWithTriggersAmongIdleColliders(benchmark::State& state) {
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FrameWithTriggersAmongIdleColliders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithTriggersAmongIdleColliders)
+    ->ArgName("dimensions")
+    ->Arg(3)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRopeAndTriggerPairs(benchmark::State& state) {
   engine::Engine eng;

@@ -63,10 +63,13 @@ bool Collider::GetWorldShape(ColliderShape& out) const {
 const ColliderShape* Collider::WorldShape() const {
   LocalShape local;
   ReadLocalShape(local);
-  if (kept_ && local == keptFrom_ && !transform()->PoseChangedSince(keptAt_))
+  const std::uint64_t now = Transform::poseClock();
+  if (kept_ && local == keptFrom_ && (keptAt_ == now || !transform()->PoseChangedSince(keptAt_))) {
+    keptAt_ = now;  // still current: the next query before any write skips the chain
     return keptUsable_ ? &shape_ : nullptr;
+  }
   kept_ = true;
-  keptAt_ = Transform::poseClock();
+  keptAt_ = now;
   keptFrom_ = local;
   keptUsable_ = false;
   BuildShape(shape_);

@@ -175,7 +175,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
 
 // ---- the fixed step -------------------------------------------------------------------
 
-void PhysicsWorld::FillEntries() {
+void PhysicsWorld::FillEntries(bool withBodies) {
   entries_.clear();
   for (Collider* c : colliders_) {
     Entry e{c, nullptr, {}, {}, c->gameObject()->layer(), c->isTrigger, false};
@@ -184,7 +184,7 @@ void PhysicsWorld::FillEntries() {
     if (e.valid) {
       e.shape = *shape;
       e.aabb = c->worldAabb();
-      e.body = c->attachedRigidbody();
+      if (withBodies) e.body = c->attachedRigidbody();
     }
     entries_.push_back(e);
   }
@@ -194,7 +194,7 @@ void PhysicsWorld::Simulate(float dt) {
   ++step_;
   messages_.clear();
   if (bodies_.empty()) return;
-  FillEntries();
+  FillEntries(true);
   obstacles_.clear();
   for (const Entry& e : entries_) {
     if (e.valid && !e.trigger && (!e.body || e.body->isKinematic)) obstacles_.push_back(e);
@@ -341,7 +341,8 @@ void PhysicsWorld::DetectContacts() {
 }
 
 void PhysicsWorld::FindTriggerOverlaps() {
-  FillEntries();
+  // Bodies are looked up only for the few pairs that overlap.
+  FillEntries(false);
   triggerIndices_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].valid && entries_[i].trigger) triggerIndices_.push_back(i);
@@ -352,10 +353,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
     for (std::size_t j = 0; j < entries_.size(); ++j) {
       const Entry& b = entries_[j];
       if (j == t || !b.valid || (b.trigger && j < t)) continue;
+      if (!a.aabb.Intersects(b.aabb) || !ShapesOverlap(a.shape, b.shape)) continue;
       // Parts of one object or one body never trigger each other.
       if (a.collider->gameObject() == b.collider->gameObject()) continue;
-      if (a.body && a.body == b.body) continue;
-      if (!a.aabb.Intersects(b.aabb) || !ShapesOverlap(a.shape, b.shape)) continue;
+      if (Rigidbody* body = a.collider->attachedRigidbody();
+          body && body == b.collider->attachedRigidbody())
+        continue;
       if (j < t)
         Touch(b.collider, a.collider, true, {}, {}, {});
       else

@@ -54,7 +54,7 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
  private:
   struct Entry {
     Collider* collider;
-    Rigidbody* body;  // attached body, or null
+    Rigidbody* body;  // attached body, or null; only filled for the simulation
     ColliderShape shape;
     Bounds aabb;
     int layer;
@@ -81,7 +81,7 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
   bool Hits(Collider* c, const Ray& ray, float maxDistance, int layerMask, bool triggers,
             RaycastHit& hit) const;
   void Integrate(Rigidbody* body, float dt);
-  void FillEntries();
+  void FillEntries(bool withBodies);
   bool AnyTrigger() const;
   void FindTriggerOverlaps();
   Contact* FindContact(Collider* a, Collider* b);

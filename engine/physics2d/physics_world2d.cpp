@@ -157,12 +157,14 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
 void PhysicsWorld2D::Register(Rigidbody2D* b) {
   if (b->registered_) return;
   b->registered_ = true;
+  ++layout_;
   bodies_.push_back(b);
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
   if (!b->registered_) return;
   b->registered_ = false;
+  ++layout_;
   if (b->body_) {
     // Keep the motion for when the body comes back.
     b->velocity_ = V2(b->body_->GetLinearVelocity());
@@ -294,6 +296,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D* rb) {
   def.awake = !rb->sleeping_;
   def.userData.pointer = static_cast<std::uintptr_t>(Pack(rb));
   rb->body_ = world_->CreateBody(&def);
+  ++layout_;
   rb->syncedPosition_ = f.position;
   rb->syncedAngle_ = f.angle;
   rb->massDirty_ = true;
@@ -328,8 +331,30 @@ void PhysicsWorld2D::SyncBodies() {
   }
 }
 
+bool PhysicsWorld2D::KeepsFixtures(const Collider2D* c) const {
+  if (!c->syncedOwn_ || !c->ownBody_ || c->builtOn_ != c->ownBody_) return false;
+  if (c->syncedLayout_ != layout_) return false;  // a body may have come or gone above it
+  if (c->builtTrigger_ != c->isTrigger || c->builtFriction_ != c->friction ||
+      c->builtBounciness_ != c->bounciness || !c->offset.EqualsExact(c->syncedOffset_))
+    return false;
+  Collider2D::LocalShape local;
+  c->ReadLocalShape(local);
+  return local == c->syncedLocal_ && !c->transform()->PoseChangedSince(c->syncedAt_);
+}
+
+void PhysicsWorld2D::RecordSync(Collider2D* c, const b2Body* target) const {
+  c->syncedOwn_ = target == c->ownBody_;
+  c->syncedAt_ = Transform::poseClock();
+  c->syncedLayout_ = layout_;
+  c->syncedOffset_ = c->offset;
+  c->ReadLocalShape(c->syncedLocal_);
+}
+
 void PhysicsWorld2D::SyncColliders() {
   for (Collider2D* c : colliders_) {
+    // A static collider that nothing changed keeps its fixtures without a rebuild.
+    if (KeepsFixtures(c)) continue;
+    c->syncedOwn_ = false;
     Rigidbody2D* rb = c->attachedRigidbody();
     b2Body* target = rb && rb->registered_ ? rb->body_ : nullptr;
     if (!c->PoseIsUsable()) {
@@ -368,7 +393,10 @@ void PhysicsWorld2D::SyncColliders() {
                 c->builtShapes_.size() == shapes_.size();
     for (std::size_t i = 0; same && i < shapes_.size(); ++i)
       same = c->builtShapes_[i].SameAs(shapes_[i]);
-    if (same) continue;
+    if (same) {
+      RecordSync(c, target);
+      continue;
+    }
 
     DropFixtures(c);
     for (const Shape2D& s : shapes_) {
@@ -398,6 +426,7 @@ void PhysicsWorld2D::SyncColliders() {
     c->builtFriction_ = c->friction;
     c->builtBounciness_ = c->bounciness;
     if (rb && rb->body_ == target) rb->massDirty_ = true;
+    RecordSync(c, target);
   }
 }
 

@@ -25,7 +25,8 @@ class Rigidbody2D;
 // and joints, kept in step with the transforms.
 //
 // Each fixed step: static and kinematic poses (and poses that code wrote) go from the
-// transforms to the simulation, fixtures are rebuilt where a collider changed, joints are
+// transforms to the simulation, fixtures are rebuilt where a collider changed (a collider
+// without a body whose pose, values and surroundings stand still is passed over), joints are
 // made; the simulation steps; dynamic and kinematic bodies write their poses back. Then
 // trigger overlaps are found from those poses (enter on the first overlapping step, exit
 // on the first free one; a disabled or deactivated collider drops its contacts without
@@ -74,6 +75,8 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
 
   void SyncBodies();
   void SyncColliders();
+  bool KeepsFixtures(const Collider2D* c) const;
+  void RecordSync(Collider2D* c, const b2Body* target) const;
   void SyncJoints();
   void WriteBack();
   void CreateBody(Rigidbody2D* rb);
@@ -109,6 +112,7 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
   std::vector<Move> moves_;
   std::vector<Ref<Component>> scratch_;
   std::uint64_t step_ = 0;
+  std::uint64_t layout_ = 0;  // counts bodies registered, made and removed
 };
 
 }  // namespace engine
