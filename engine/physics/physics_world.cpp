@@ -344,16 +344,25 @@ void PhysicsWorld::FindTriggerOverlaps() {
   // Bodies are looked up only for the few pairs that overlap.
   FillEntries(false);
   triggerIndices_.clear();
+  boxes_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].valid && entries_[i].trigger) triggerIndices_.push_back(i);
+    const Entry& e = entries_[i];
+    if (e.valid && e.trigger) triggerIndices_.push_back(i);
+    // Packed apart from the shapes: the scan below reads every box once per trigger.
+    boxes_.push_back({e.aabb.min(), e.aabb.max()});
   }
   // Every pair with a trigger in it, once, in enable order of its first collider.
   for (std::size_t t : triggerIndices_) {
     const Entry& a = entries_[t];
+    const Box box = boxes_[t];
     for (std::size_t j = 0; j < entries_.size(); ++j) {
+      const Box& other = boxes_[j];
+      if (box.lo.x > other.hi.x || box.hi.x < other.lo.x || box.lo.y > other.hi.y ||
+          box.hi.y < other.lo.y || box.lo.z > other.hi.z || box.hi.z < other.lo.z)
+        continue;
       const Entry& b = entries_[j];
       if (j == t || !b.valid || (b.trigger && j < t)) continue;
-      if (!a.aabb.Intersects(b.aabb) || !ShapesOverlap(a.shape, b.shape)) continue;
+      if (!ShapesOverlap(a.shape, b.shape)) continue;
       // Parts of one object or one body never trigger each other.
       if (a.collider->gameObject() == b.collider->gameObject()) continue;
       if (Rigidbody* body = a.collider->attachedRigidbody();

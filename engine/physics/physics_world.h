@@ -61,6 +61,9 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
     bool trigger;
     bool valid;
   };
+  struct Box {
+    Vector3 lo, hi;
+  };
   struct Contact {
     Collider* a;
     Collider* b;
@@ -96,6 +99,7 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
   std::vector<Message> messages_;
   std::vector<Entry> entries_;
   std::vector<std::size_t> triggerIndices_;
+  std::vector<Box> boxes_;  // entries_' bounds, index for index
   std::vector<Entry> obstacles_;
   std::vector<ColliderShape> bodyShapes_;
   std::vector<Collider*> bodyColliders_;
