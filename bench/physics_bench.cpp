@@ -46,10 +46,13 @@ void Scatter(int count) {
   }
 }
 
-// The input service casts on every press and release.
+// The input service casts on every press and release. With moving:1 an unrelated object
+// moves before every cast, so no cast can take the kept shapes unchecked.
 void BM_RaycastsIntoColliders(benchmark::State& state) {
   engine::Engine eng;
   Scatter(static_cast<int>(state.range(0)));
+  engine::Transform* mover = engine::GameObject::Create("Mover")->transform();
+  const bool moving = state.range(1) != 0;
   std::vector<engine::Ray> rays;
   for (int i = 0; i < 1000; ++i) {
     rays.emplace_back(
@@ -59,13 +62,19 @@ void BM_RaycastsIntoColliders(benchmark::State& state) {
   int hits = 0;
   for (auto _ : state) {
     engine::RaycastHit hit;
-    for (const engine::Ray& r : rays) hits += engine::Physics::Raycast(r, hit) ? 1 : 0;
+    for (const engine::Ray& r : rays) {
+      if (moving) mover->SetPosition(r.origin);
+      hits += engine::Physics::Raycast(r, hit) ? 1 : 0;
+    }
     benchmark::DoNotOptimize(hits);
   }
   state.counters["casts"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
                                                benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RaycastsIntoColliders)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastsIntoColliders)
+    ->ArgNames({"colliders", "moving"})
+    ->ArgsProduct({{500, 5000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 struct Prop : engine::Component {};
 
