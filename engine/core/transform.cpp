@@ -17,15 +17,15 @@ Transform::Transform(const Transform& other)
 
 void Transform::SetLocalPosition(const Vector3& v) {
   localPosition_ = v;
-  hasChanged = true;
+  TouchPose();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = q;
-  hasChanged = true;
+  TouchPose();
 }
 void Transform::SetLocalScale(const Vector3& v) {
   localScale_ = v;
-  hasChanged = true;
+  TouchPose();
 }
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
@@ -133,6 +133,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  // Stamped before the link as well: the activation callbacks inside Reparent must not
+  // read a world value cached on the old chain.
+  TouchPose();
   Engine::Get().Reparent(this, parent);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -142,7 +145,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetLocalScale(
         Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)));
   }
-  hasChanged = true;
+  TouchPose();
+}
+
+bool Transform::PoseChangedSince(std::uint64_t clock) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t->poseStamp_ > clock) return true;
+  }
+  return false;
 }
 
 Transform* Transform::root() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -80,18 +81,34 @@ class Transform final : public Component {
   // Raised at creation and by any write of this transform's own pose; lowered by code.
   bool hasChanged = true;
 
+  // Pose versions for caches of world values (hasChanged is lowered by game code, so it
+  // can't serve). Every write of this transform's own local pose, and every change of its
+  // parent, takes a fresh stamp from one clock that only runs forward: a world value
+  // derived when the clock read T is still current while no transform on the parent
+  // chain has a stamp above T.
+  std::uint64_t poseStamp() const { return poseStamp_; }
+  static std::uint64_t poseClock() { return poseClock_; }
+  bool PoseChangedSince(std::uint64_t clock) const;
+
  private:
   friend class GameObject;
   friend class Engine;
   friend class Scene;
   friend class ObjectCloner;
   void RemoveChild(Transform* child);
+  void TouchPose() {
+    hasChanged = true;
+    poseStamp_ = ++poseClock_;
+  }
+
+  static inline std::uint64_t poseClock_ = 0;
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{0, 0, 0, 1};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t poseStamp_ = ++poseClock_;  // copies take a fresh one too
 };
 
 }  // namespace engine

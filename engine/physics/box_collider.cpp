@@ -17,4 +17,8 @@ void BoxCollider::BuildShape(ColliderShape& out) const {
       Vector3(std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)) * 0.5f;
 }
 
+void BoxCollider::ReadLocalShape(LocalShape& out) const {
+  out.values = {center.x, center.y, center.z, size.x, size.y, size.z};
+}
+
 }  // namespace engine

@@ -28,4 +28,8 @@ void CapsuleCollider::BuildShape(ColliderShape& out) const {
   out.b = out.center + dir * half;
 }
 
+void CapsuleCollider::ReadLocalShape(LocalShape& out) const {
+  out.values = {center.x, center.y, center.z, radius, height, static_cast<float>(direction)};
+}
+
 }  // namespace engine

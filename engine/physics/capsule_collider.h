@@ -14,6 +14,7 @@ class CapsuleCollider final : public Collider {
 
  protected:
   void BuildShape(ColliderShape& out) const override;
+  void ReadLocalShape(LocalShape& out) const override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -53,8 +54,26 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 bool Collider::GetWorldShape(ColliderShape& out) const {
-  BuildShape(out);
-  if (!out.IsFinite()) {
+  const ColliderShape* s = WorldShape();
+  if (!s) return false;
+  out = *s;
+  return true;
+}
+
+const ColliderShape* Collider::WorldShape() const {
+  LocalShape local;
+  ReadLocalShape(local);
+  const std::uint64_t now = Transform::poseClock();
+  if (kept_ && local == keptFrom_ && (keptAt_ == now || !transform()->PoseChangedSince(keptAt_))) {
+    keptAt_ = now;  // still current: the next query before any write skips the chain
+    return keptUsable_ ? &shape_ : nullptr;
+  }
+  kept_ = true;
+  keptAt_ = now;
+  keptFrom_ = local;
+  keptUsable_ = false;
+  BuildShape(shape_);
+  if (!shape_.IsFinite()) {
     if (!reportedBad_) {
       reportedBad_ = true;
       Debug::LogError(
@@ -62,19 +81,21 @@ bool Collider::GetWorldShape(ColliderShape& out) const {
           "of physics",
           TypeName(), gameObject()->name());
     }
-    return false;
+    return nullptr;
   }
   reportedBad_ = false;
-  if (out.IsDegenerate()) {
+  if (shape_.IsDegenerate()) {
     if (!reportedEmpty_) {
       reportedEmpty_ = true;
       Debug::LogWarning("{0} on '{1}' has zero size; it is left out of physics", TypeName(),
                         gameObject()->name());
     }
-    return false;
+    return nullptr;
   }
   reportedEmpty_ = false;
-  return true;
+  keptUsable_ = true;
+  aabb_ = shape_.Aabb();
+  return &shape_;
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Register(this); }

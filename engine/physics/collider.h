@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/collider_shape.h"
 
 namespace engine {
 
 class Rigidbody;
-struct ColliderShape;
 struct RaycastHit;
 
 // Base of the 3D colliders: a volume on its object's layer that ray casts hit, that
@@ -34,20 +37,39 @@ class Collider : public Component {
 
   // The collider's volume in world space. False when the transform or the size is not
   // finite, or when it has no volume at all: such a collider is left out of physics, and
-  // that is logged once with its object's name.
+  // that is logged once with its object's name. Kept until the pose of the object (or of
+  // an ancestor) or the collider's own values change.
   bool GetWorldShape(ColliderShape& out) const;
 
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
+  // The collider's own values that BuildShape reads besides the transform, so that a kept
+  // shape notices when the scene changes them.
+  struct LocalShape {
+    std::array<float, 6> values{};
+    bool operator==(const LocalShape&) const = default;
+  };
   virtual void BuildShape(ColliderShape& out) const = 0;
+  virtual void ReadLocalShape(LocalShape& out) const = 0;
 
  private:
   friend class PhysicsWorld;
+  // The kept world shape, null when the collider has no usable volume.
+  const ColliderShape* WorldShape() const;
+  const Bounds& worldAabb() const { return aabb_; }  // after a WorldShape that gave one
+
   bool registered_ = false;
   mutable bool reportedBad_ = false;
   mutable bool reportedEmpty_ = false;
+  // Never copied: a copy derives its own.
+  mutable bool kept_ = false;
+  mutable bool keptUsable_ = false;
+  mutable std::uint64_t keptAt_ = 0;  // Transform::poseClock() when it was derived
+  mutable LocalShape keptFrom_;
+  mutable ColliderShape shape_;
+  mutable Bounds aabb_;
 };
 
 }  // namespace engine

@@ -17,4 +17,9 @@ void MeshCollider::BuildShape(ColliderShape& out) const {
   out.halfExtents = Vector3(std::fabs(e.x * s.x), std::fabs(e.y * s.y), std::fabs(e.z * s.z));
 }
 
+void MeshCollider::ReadLocalShape(LocalShape& out) const {
+  out.values = {meshBounds.center.x,  meshBounds.center.y,  meshBounds.center.z,
+                meshBounds.extents.x, meshBounds.extents.y, meshBounds.extents.z};
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class MeshCollider final : public Collider {
 
  protected:
   void BuildShape(ColliderShape& out) const override;
+  void ReadLocalShape(LocalShape& out) const override;
 };
 
 }  // namespace engine

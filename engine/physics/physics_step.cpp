@@ -1,6 +1,6 @@
 #include "engine/physics/physics_step.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include "engine/core/time.h"
 
@@ -14,17 +14,30 @@ PhysicsStep::~PhysicsStep() {
   if (Engine::Exists()) Engine::Get().RemoveHook(hook_);
 }
 
-void PhysicsStep::Add(Stage* stage) {
-  if (std::find(stages_.begin(), stages_.end(), stage) == stages_.end()) stages_.push_back(stage);
+void PhysicsStep::Add(Stage* stage, Slot slot) {
+  Stage*& at = stages_[static_cast<std::size_t>(slot)];
+  assert(!at || at == stage);
+  at = stage;
 }
 
-void PhysicsStep::Remove(Stage* stage) { std::erase(stages_, stage); }
+void PhysicsStep::Remove(Stage* stage) {
+  for (Stage*& at : stages_) {
+    if (at == stage) at = nullptr;
+  }
+}
 
 void PhysicsStep::Run(float dt) {
-  // Index loops: a message handler may make the other world (which adds a stage).
-  for (std::size_t i = 0; i < stages_.size(); ++i) stages_[i]->Simulate(dt);
-  for (std::size_t i = 0; i < stages_.size(); ++i) stages_[i]->DetectContacts();
-  for (std::size_t i = 0; i < stages_.size(); ++i) stages_[i]->SendMessages();
+  // Slots are read afresh in each loop: a message handler may make the other world, which
+  // joins the loops still to come.
+  for (std::size_t i = 0; i < kSlots; ++i) {
+    if (stages_[i]) stages_[i]->Simulate(dt);
+  }
+  for (std::size_t i = 0; i < kSlots; ++i) {
+    if (stages_[i]) stages_[i]->DetectContacts();
+  }
+  for (std::size_t i = 0; i < kSlots; ++i) {
+    if (stages_[i]) stages_[i]->SendMessages();
+  }
 }
 
 }  // namespace engine

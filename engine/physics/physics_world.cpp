@@ -31,7 +31,7 @@ bool Finite(const Vector3& v) {
 
 PhysicsWorld::PhysicsWorld() {
   Engine& engine = Engine::Get();
-  engine.Service<PhysicsStep>().Add(this);
+  engine.Service<PhysicsStep>().Add(this, PhysicsStep::Slot::World3D);
   // Pointer-over messages need colliders; they start with the first one.
   engine.Service<PointerEvents>();
 }
@@ -96,11 +96,11 @@ bool PhysicsWorld::Hits(Collider* c, const Ray& ray, float maxDistance, int laye
   if (c->isTrigger && !triggers) return false;
   if (!LayerMask::Contains(layerMask, c->gameObject()->layer())) return false;
   if (!c->isActiveAndEnabled()) return false;
-  ColliderShape shape;
-  if (!c->GetWorldShape(shape)) return false;
+  const ColliderShape* shape = c->WorldShape();
+  if (!shape) return false;
   float distance;
   Vector3 normal;
-  if (!shape.Raycast(ray, maxDistance, distance, normal)) return false;
+  if (!shape->Raycast(ray, maxDistance, distance, normal)) return false;
   hit.collider = c;
   hit.distance = distance;
   hit.normal = normal;
@@ -175,14 +175,16 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
 
 // ---- the fixed step -------------------------------------------------------------------
 
-void PhysicsWorld::FillEntries() {
+void PhysicsWorld::FillEntries(bool withBodies) {
   entries_.clear();
   for (Collider* c : colliders_) {
     Entry e{c, nullptr, {}, {}, c->gameObject()->layer(), c->isTrigger, false};
-    e.valid = c->isActiveAndEnabled() && c->GetWorldShape(e.shape);
+    const ColliderShape* shape = c->isActiveAndEnabled() ? c->WorldShape() : nullptr;
+    e.valid = shape != nullptr;
     if (e.valid) {
-      e.aabb = e.shape.Aabb();
-      e.body = c->attachedRigidbody();
+      e.shape = *shape;
+      e.aabb = c->worldAabb();
+      if (withBodies) e.body = c->attachedRigidbody();
     }
     entries_.push_back(e);
   }
@@ -192,7 +194,7 @@ void PhysicsWorld::Simulate(float dt) {
   ++step_;
   messages_.clear();
   if (bodies_.empty()) return;
-  FillEntries();
+  FillEntries(true);
   obstacles_.clear();
   for (const Entry& e : entries_) {
     if (e.valid && !e.trigger && (!e.body || e.body->isKinematic)) obstacles_.push_back(e);
@@ -323,33 +325,55 @@ void PhysicsWorld::Touch(Collider* a, Collider* b, bool trigger, const Vector3& 
       {trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b, point, normal, relativeVelocity});
 }
 
+bool PhysicsWorld::AnyTrigger() const {
+  return std::any_of(colliders_.begin(), colliders_.end(),
+                     [](const Collider* c) { return c->isTrigger; });
+}
+
 void PhysicsWorld::DetectContacts() {
-  FillEntries();
+  // Without a trigger only bodies make contacts, and those were found in Simulate.
+  if (AnyTrigger()) FindTriggerOverlaps();
+  for (const Contact& k : contacts_) {
+    if (k.step != step_ && k.trigger)
+      messages_.push_back({Message::Kind::TriggerExit, k.a, k.b, {}, {}, {}});
+  }
+  std::erase_if(contacts_, [this](const Contact& k) { return k.step != step_; });
+}
+
+void PhysicsWorld::FindTriggerOverlaps() {
+  // Bodies are looked up only for the few pairs that overlap.
+  FillEntries(false);
   triggerIndices_.clear();
+  boxes_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].valid && entries_[i].trigger) triggerIndices_.push_back(i);
+    const Entry& e = entries_[i];
+    if (e.valid && e.trigger) triggerIndices_.push_back(i);
+    // Packed apart from the shapes: the scan below reads every box once per trigger.
+    boxes_.push_back({e.aabb.min(), e.aabb.max()});
   }
   // Every pair with a trigger in it, once, in enable order of its first collider.
   for (std::size_t t : triggerIndices_) {
     const Entry& a = entries_[t];
+    const Box box = boxes_[t];
     for (std::size_t j = 0; j < entries_.size(); ++j) {
+      const Box& other = boxes_[j];
+      if (box.lo.x > other.hi.x || box.hi.x < other.lo.x || box.lo.y > other.hi.y ||
+          box.hi.y < other.lo.y || box.lo.z > other.hi.z || box.hi.z < other.lo.z)
+        continue;
       const Entry& b = entries_[j];
       if (j == t || !b.valid || (b.trigger && j < t)) continue;
+      if (!ShapesOverlap(a.shape, b.shape)) continue;
       // Parts of one object or one body never trigger each other.
       if (a.collider->gameObject() == b.collider->gameObject()) continue;
-      if (a.body && a.body == b.body) continue;
-      if (!a.aabb.Intersects(b.aabb) || !ShapesOverlap(a.shape, b.shape)) continue;
+      if (Rigidbody* body = a.collider->attachedRigidbody();
+          body && body == b.collider->attachedRigidbody())
+        continue;
       if (j < t)
         Touch(b.collider, a.collider, true, {}, {}, {});
       else
         Touch(a.collider, b.collider, true, {}, {}, {});
     }
   }
-  for (const Contact& k : contacts_) {
-    if (k.step != step_ && k.trigger)
-      messages_.push_back({Message::Kind::TriggerExit, k.a, k.b, {}, {}, {}});
-  }
-  std::erase_if(contacts_, [this](const Contact& k) { return k.step != step_; });
 }
 
 void PhysicsWorld::SendMessages() {

@@ -17,8 +17,9 @@ class Component;
 class Rigidbody;
 
 // The 3D world of one engine: the enabled colliders and bodies, the contacts between
-// them and the fixed-step simulation. Brute force over the colliders; the scenes hold
-// hundreds, not thousands.
+// them and the fixed-step simulation. Brute force over the colliders, on the world shapes
+// they keep while their poses stand still; a step without a body or a trigger only looks
+// at the trigger flags.
 //
 // Each fixed step: bodies integrate and stop at their first contact with static
 // colliders; then every pair with a trigger in it is tested from the current transforms
@@ -53,12 +54,15 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
  private:
   struct Entry {
     Collider* collider;
-    Rigidbody* body;  // attached body, or null
+    Rigidbody* body;  // attached body, or null; only filled for the simulation
     ColliderShape shape;
     Bounds aabb;
     int layer;
     bool trigger;
     bool valid;
+  };
+  struct Box {
+    Vector3 lo, hi;
   };
   struct Contact {
     Collider* a;
@@ -80,7 +84,9 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
   bool Hits(Collider* c, const Ray& ray, float maxDistance, int layerMask, bool triggers,
             RaycastHit& hit) const;
   void Integrate(Rigidbody* body, float dt);
-  void FillEntries();
+  void FillEntries(bool withBodies);
+  bool AnyTrigger() const;
+  void FindTriggerOverlaps();
   Contact* FindContact(Collider* a, Collider* b);
   void Touch(Collider* a, Collider* b, bool trigger, const Vector3& point, const Vector3& normal,
              const Vector3& relativeVelocity);
@@ -93,6 +99,7 @@ class PhysicsWorld final : public EngineService, private PhysicsStep::Stage {
   std::vector<Message> messages_;
   std::vector<Entry> entries_;
   std::vector<std::size_t> triggerIndices_;
+  std::vector<Box> boxes_;  // entries_' bounds, index for index
   std::vector<Entry> obstacles_;
   std::vector<ColliderShape> bodyShapes_;
   std::vector<Collider*> bodyColliders_;

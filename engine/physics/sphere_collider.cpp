@@ -16,4 +16,8 @@ void SphereCollider::BuildShape(ColliderShape& out) const {
   out.radius = std::fabs(radius) * Mathf::Max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
+void SphereCollider::ReadLocalShape(LocalShape& out) const {
+  out.values = {center.x, center.y, center.z, radius, 0.0f, 0.0f};
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@ class SphereCollider final : public Collider {
 
  protected:
   void BuildShape(ColliderShape& out) const override;
+  void ReadLocalShape(LocalShape& out) const override;
 };
 
 }  // namespace engine

@@ -56,4 +56,6 @@ bool BoxCollider2D::BuildShapes(const Frame2D& body, std::vector<Shape2D>& out) 
   return true;
 }
 
+void BoxCollider2D::ReadLocalShape(LocalShape& out) const { out.values = {size.x, size.y}; }
+
 }  // namespace engine

@@ -29,4 +29,6 @@ bool CircleCollider2D::BuildShapes(const Frame2D& body, std::vector<Shape2D>& ou
   return true;
 }
 
+void CircleCollider2D::ReadLocalShape(LocalShape& out) const { out.values = {radius, 0.0f}; }
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class CircleCollider2D final : public Collider2D {
   bool TouchesCircle(const Vector2& center, float radius) const override;
   void WorldBounds(Vector2& min, Vector2& max) const override;
   bool BuildShapes(const Frame2D& body, std::vector<Shape2D>& out) const override;
+  void ReadLocalShape(LocalShape& out) const override;
 
  private:
   float WorldRadius() const;

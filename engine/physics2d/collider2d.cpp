@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
@@ -48,8 +49,18 @@ bool Collider2D::TransformIsFinite() const {
          std::isfinite(q.w) && std::isfinite(offset.x) && std::isfinite(offset.y);
 }
 
+bool Collider2D::PoseIsUsable() const {
+  if (TransformIsFinite()) return true;
+  if (!reportedBad_) {
+    reportedBad_ = true;
+    Debug::LogError("{0} on '{1}' has a non-finite pose or size; it is left out of physics",
+                    TypeName(), gameObject()->name());
+  }
+  return false;
+}
+
 Bounds Collider2D::bounds() const {
-  if (!TransformIsFinite()) return Bounds();
+  if (!PoseIsUsable()) return Bounds();
   Vector2 lo, hi;
   WorldBounds(lo, hi);
   Bounds b;
@@ -62,7 +73,7 @@ bool Collider2D::OverlapPoint(const Vector2& point) const { return OverlapCircle
 
 bool Collider2D::OverlapCircle(const Vector2& center, float radius) const {
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return false;
-  if (!TransformIsFinite()) return false;
+  if (!PoseIsUsable()) return false;
   return TouchesCircle(center, std::fabs(radius));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,6 +49,15 @@ class Collider2D : public Component {
   // Appends the convex pieces in the frame of the body the fixtures go on. Pieces the
   // simulation can't take (no area) are left out; false when that happened.
   virtual bool BuildShapes(const Frame2D& body, std::vector<Shape2D>& out) const = 0;
+  // The collider's own values that BuildShapes reads besides the offset and the
+  // transform (an outline list reports its edit count), so that fixtures kept for an
+  // unchanged collider notice when the scene changes them.
+  struct LocalShape {
+    std::array<float, 2> values{};
+    std::uint64_t edits = 0;
+    bool operator==(const LocalShape&) const = default;
+  };
+  virtual void ReadLocalShape(LocalShape& out) const = 0;
   Vector2 ToWorld(const Vector2& local) const;
   // The scale that a radius grows with: the larger of x and y.
   float RadiusScale() const;
@@ -54,14 +65,24 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
+  // TransformIsFinite, logged once with the object's name when it fails: by whichever
+  // query or simulation step first meets the collider.
+  bool PoseIsUsable() const;
+
   bool registered_ = false;
-  bool reportedBad_ = false;
+  mutable bool reportedBad_ = false;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
   b2Body* builtOn_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   std::vector<Shape2D> builtShapes_;
   bool builtTrigger_ = false;
   float builtFriction_ = 0.0f, builtBounciness_ = 0.0f;
+  // What the fixtures on the collider's own static body were built from: the pose clock,
+  // the world's body layout, the offset and the own values. Never copied.
+  bool syncedOwn_ = false;
+  std::uint64_t syncedAt_ = 0, syncedLayout_ = 0;
+  Vector2 syncedOffset_{};
+  LocalShape syncedLocal_;
 };
 
 }  // namespace engine

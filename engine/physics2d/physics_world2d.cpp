@@ -104,7 +104,7 @@ PhysicsWorld2D::PhysicsWorld2D()
   world_->SetDestructionListener(listener_.get());
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
-  Engine::Get().Service<PhysicsStep>().Add(this);
+  Engine::Get().Service<PhysicsStep>().Add(this, PhysicsStep::Slot::World2D);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -157,12 +157,14 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
 void PhysicsWorld2D::Register(Rigidbody2D* b) {
   if (b->registered_) return;
   b->registered_ = true;
+  ++layout_;
   bodies_.push_back(b);
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
   if (!b->registered_) return;
   b->registered_ = false;
+  ++layout_;
   if (b->body_) {
     // Keep the motion for when the body comes back.
     b->velocity_ = V2(b->body_->GetLinearVelocity());
@@ -216,9 +218,16 @@ void PhysicsWorld2D::DestroyBody(b2Body* body) {
 
 // ---- the fixed step -------------------------------------------------------------------
 
+bool PhysicsWorld2D::AnyTrigger() const {
+  return std::any_of(colliders_.begin(), colliders_.end(),
+                     [](const Collider2D* c) { return c->isTrigger; });
+}
+
 void PhysicsWorld2D::Simulate(float dt) {
   messages_.clear();
-  if (bodies_.empty() && colliders_.empty()) return;
+  // Static colliders alone touch nothing, and queries read the transforms: their fixtures
+  // can wait until a body or a trigger needs them.
+  if (bodies_.empty() && !AnyTrigger()) return;
   world_->SetGravity(B2(Physics2D::gravity));
   SyncBodies();
   SyncColliders();
@@ -287,6 +296,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D* rb) {
   def.awake = !rb->sleeping_;
   def.userData.pointer = static_cast<std::uintptr_t>(Pack(rb));
   rb->body_ = world_->CreateBody(&def);
+  ++layout_;
   rb->syncedPosition_ = f.position;
   rb->syncedAngle_ = f.angle;
   rb->massDirty_ = true;
@@ -321,17 +331,34 @@ void PhysicsWorld2D::SyncBodies() {
   }
 }
 
+bool PhysicsWorld2D::KeepsFixtures(const Collider2D* c) const {
+  if (!c->syncedOwn_ || !c->ownBody_ || c->builtOn_ != c->ownBody_) return false;
+  if (c->syncedLayout_ != layout_) return false;  // a body may have come or gone above it
+  if (c->builtTrigger_ != c->isTrigger || c->builtFriction_ != c->friction ||
+      c->builtBounciness_ != c->bounciness || !c->offset.EqualsExact(c->syncedOffset_))
+    return false;
+  Collider2D::LocalShape local;
+  c->ReadLocalShape(local);
+  return local == c->syncedLocal_ && !c->transform()->PoseChangedSince(c->syncedAt_);
+}
+
+void PhysicsWorld2D::RecordSync(Collider2D* c, const b2Body* target) const {
+  c->syncedOwn_ = target == c->ownBody_;
+  c->syncedAt_ = Transform::poseClock();
+  c->syncedLayout_ = layout_;
+  c->syncedOffset_ = c->offset;
+  c->ReadLocalShape(c->syncedLocal_);
+}
+
 void PhysicsWorld2D::SyncColliders() {
   for (Collider2D* c : colliders_) {
+    // A static collider that nothing changed keeps its fixtures without a rebuild.
+    if (KeepsFixtures(c)) continue;
+    c->syncedOwn_ = false;
     Rigidbody2D* rb = c->attachedRigidbody();
     b2Body* target = rb && rb->registered_ ? rb->body_ : nullptr;
-    if (!c->TransformIsFinite()) {
+    if (!c->PoseIsUsable()) {
       DropFixtures(c);
-      if (!c->reportedBad_) {
-        c->reportedBad_ = true;
-        Debug::LogError("{0} on '{1}' has a non-finite pose or size; it is left out of physics",
-                        c->TypeName(), c->gameObject()->name());
-      }
       continue;
     }
     if (!target) {
@@ -366,7 +393,10 @@ void PhysicsWorld2D::SyncColliders() {
                 c->builtShapes_.size() == shapes_.size();
     for (std::size_t i = 0; same && i < shapes_.size(); ++i)
       same = c->builtShapes_[i].SameAs(shapes_[i]);
-    if (same) continue;
+    if (same) {
+      RecordSync(c, target);
+      continue;
+    }
 
     DropFixtures(c);
     for (const Shape2D& s : shapes_) {
@@ -396,6 +426,7 @@ void PhysicsWorld2D::SyncColliders() {
     c->builtFriction_ = c->friction;
     c->builtBounciness_ = c->bounciness;
     if (rb && rb->body_ == target) rb->massDirty_ = true;
+    RecordSync(c, target);
   }
 }
 
@@ -557,30 +588,21 @@ bool PhysicsWorld2D::Overlapping(const Collider2D* a, const Collider2D* b) const
 
 void PhysicsWorld2D::DetectContacts() {
   ++step_;
+  triggerIndices_.clear();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliders_[i]->isTrigger) triggerIndices_.push_back(i);
+  }
+  // Every pair with a trigger in it, in order of its first and then its second collider.
   const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !triggerIndices_.empty(); ++i) {
     const Collider2D* a = colliders_[i];
     if (!a->builtOn_) continue;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const Collider2D* b = colliders_[j];
-      if (!b->builtOn_ || (!a->isTrigger && !b->isTrigger)) continue;
-      if (a->builtOn_ == b->builtOn_ || a->gameObject() == b->gameObject()) continue;
-      if (!Overlapping(a, b)) continue;
-      const std::uint64_t ka = Pack(a), kb = Pack(b);
-      auto it = std::find_if(triggers_.begin(), triggers_.end(),
-                             [&](const Pair& p) { return p.a == ka && p.b == kb; });
-      if (it != triggers_.end()) {
-        it->step = step_;
-        continue;
-      }
-      triggers_.push_back({ka, kb, 0, step_});
-      messages_.push_back({Message::Kind::TriggerEnter,
-                           const_cast<Collider2D*>(a),
-                           const_cast<Collider2D*>(b),
-                           {},
-                           {},
-                           {}});
+    if (a->isTrigger) {
+      for (std::size_t j = i + 1; j < n; ++j) TestTriggerPair(a, colliders_[j]);
+      continue;
     }
+    auto k = std::upper_bound(triggerIndices_.begin(), triggerIndices_.end(), i);
+    for (; k != triggerIndices_.end(); ++k) TestTriggerPair(a, colliders_[*k]);
   }
   for (const Pair& p : triggers_) {
     if (p.step == step_) continue;
@@ -589,6 +611,26 @@ void PhysicsWorld2D::DetectContacts() {
     if (a && b) messages_.push_back({Message::Kind::TriggerExit, a, b, {}, {}, {}});
   }
   std::erase_if(triggers_, [this](const Pair& p) { return p.step != step_; });
+}
+
+void PhysicsWorld2D::TestTriggerPair(const Collider2D* a, const Collider2D* b) {
+  if (!b->builtOn_ || (!a->isTrigger && !b->isTrigger)) return;
+  if (a->builtOn_ == b->builtOn_ || a->gameObject() == b->gameObject()) return;
+  if (!Overlapping(a, b)) return;
+  const std::uint64_t ka = Pack(a), kb = Pack(b);
+  auto it = std::find_if(triggers_.begin(), triggers_.end(),
+                         [&](const Pair& p) { return p.a == ka && p.b == kb; });
+  if (it != triggers_.end()) {
+    it->step = step_;
+    return;
+  }
+  triggers_.push_back({ka, kb, 0, step_});
+  messages_.push_back({Message::Kind::TriggerEnter,
+                       const_cast<Collider2D*>(a),
+                       const_cast<Collider2D*>(b),
+                       {},
+                       {},
+                       {}});
 }
 
 void PhysicsWorld2D::SendMessages() {

@@ -25,11 +25,13 @@ class Rigidbody2D;
 // and joints, kept in step with the transforms.
 //
 // Each fixed step: static and kinematic poses (and poses that code wrote) go from the
-// transforms to the simulation, fixtures are rebuilt where a collider changed, joints are
+// transforms to the simulation, fixtures are rebuilt where a collider changed (a collider
+// without a body whose pose, values and surroundings stand still is passed over), joints are
 // made; the simulation steps; dynamic and kinematic bodies write their poses back. Then
 // trigger overlaps are found from those poses (enter on the first overlapping step, exit
 // on the first free one; a disabled or deactivated collider drops its contacts without
 // an exit), and the trigger and collision messages go to the components of both objects.
+// A step without a body or a trigger leaves the simulation alone and tests no pair.
 class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
  public:
   PhysicsWorld2D();
@@ -73,13 +75,17 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
 
   void SyncBodies();
   void SyncColliders();
+  bool KeepsFixtures(const Collider2D* c) const;
+  void RecordSync(Collider2D* c, const b2Body* target) const;
   void SyncJoints();
   void WriteBack();
   void CreateBody(Rigidbody2D* rb);
   void DestroyBody(b2Body* body);
   void DropFixtures(Collider2D* c);
   void ApplyMass(Rigidbody2D* rb);
+  bool AnyTrigger() const;
   bool Overlapping(const Collider2D* a, const Collider2D* b) const;
+  void TestTriggerPair(const Collider2D* a, const Collider2D* b);
   void Deliver(const Message& m, Collider2D* self, Collider2D* other);
 
   void BeginContact(std::uint64_t a, std::uint64_t b, const Vector2& point, const Vector2& normal,
@@ -97,6 +103,7 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
   std::vector<Pair> triggers_;  // trigger overlaps, per collider pair
   std::vector<Message> messages_;
   std::vector<Shape2D> shapes_;
+  std::vector<std::size_t> triggerIndices_;
   struct Move {
     Rigidbody2D* rb;
     Vector2 velocity;
@@ -105,6 +112,7 @@ class PhysicsWorld2D final : public EngineService, private PhysicsStep::Stage {
   std::vector<Move> moves_;
   std::vector<Ref<Component>> scratch_;
   std::uint64_t step_ = 0;
+  std::uint64_t layout_ = 0;  // counts bodies registered, made and removed
 };
 
 }  // namespace engine

@@ -24,10 +24,12 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
   }
   if (index >= pathCount()) paths_.resize(static_cast<std::size_t>(index) + 1);
   paths_[static_cast<std::size_t>(index)] = std::move(points);
+  ++edits_;
 }
 
 void PolygonCollider2D::SetPathCount(int count) {
   paths_.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+  ++edits_;
 }
 
 bool PolygonCollider2D::TouchesCircle(const Vector2& c, float r) const {
@@ -100,5 +102,7 @@ bool PolygonCollider2D::BuildShapes(const Frame2D& body, std::vector<Shape2D>& o
   }
   return complete;
 }
+
+void PolygonCollider2D::ReadLocalShape(LocalShape& out) const { out.edits = edits_; }
 
 }  // namespace engine

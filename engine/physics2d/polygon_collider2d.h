@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics2d/collider2d.h"
@@ -28,9 +29,11 @@ class PolygonCollider2D final : public Collider2D {
   bool TouchesCircle(const Vector2& center, float radius) const override;
   void WorldBounds(Vector2& min, Vector2& max) const override;
   bool BuildShapes(const Frame2D& body, std::vector<Shape2D>& out) const override;
+  void ReadLocalShape(LocalShape& out) const override;
 
  private:
   std::vector<std::vector<Vector2>> paths_;
+  std::uint64_t edits_ = 0;  // every change of the outlines
   // Reused by every shape build, so the per-step check allocates nothing.
   mutable std::vector<Vector2> local_;
   mutable std::vector<int> indices_;
