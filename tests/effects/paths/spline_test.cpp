@@ -197,5 +197,27 @@ TEST_F(SplineTest, MissingJointIsLeftOutWithOneError) {
   EXPECT_EQ(path->GetPlacement(0.5f).pos, Vector3(2, 0, 0));
 }
 
+// A copied path with its joints below it follows its own joints, not the original's.
+TEST_F(SplineTest, InstantiatedPathFollowsItsOwnJoints) {
+  engine::GameObject* go = Make("Rope");
+  go->SetActive(false);
+  SimplePath* path = go->AddComponent<SimplePath>();
+  for (float x : {0.0f, 4.0f}) {
+    engine::GameObject* joint = Make("Joint", go);
+    joint->transform()->SetLocalPosition({x, 0, 0});
+    path->joints.emplace_back(joint->transform());
+  }
+  go->SetActive(true);
+  engine::GameObject* copy = engine::Instantiate(go);
+  copy->transform()->SetPosition({0, 10, 0});
+  auto* copied = copy->GetComponent<SimplePath>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(Joint(copied, 1)->parent(), copy->transform());
+  EXPECT_GE(copied->points.capacity(), 200u);
+  StepFrames(1);
+  EXPECT_TRUE(copied->GetPlacement(0.5f).pos.EqualsExact({2, 10, 0}));
+  EXPECT_TRUE(path->GetPlacement(0.5f).pos.EqualsExact({2, 0, 0}));
+}
+
 }  // namespace
 }  // namespace game::testing
