@@ -215,8 +215,26 @@ void Engine::OrderKey(const Component* c, std::vector<std::uint64_t>& key) const
 
 void Engine::QueuePlacement(GameObject* go) {
   for (const auto& c : go->components_) {
+    if (!c->frameCallbacks_) continue;
+    // Switched on now: a phase that is walking its list already leaves it for the next.
+    c->liveFrom_ = walkEpoch_ + 1;
     if (c->frameCallbacks_ & ~c->listed_) pendingPlace_.emplace_back(c.get());
   }
+}
+
+template <typename F>
+void Engine::ForEachSubscriber(F&& add) {
+  auto addTree = [&add](auto&& self, GameObject* go) -> void {
+    if (!go->activeInHierarchy_) return;
+    for (const auto& c : go->components_) {
+      if (!c->life_.destroyed && c->frameCallbacks_ != 0) add(c.get());
+    }
+    for (Transform* child : go->transform_->children_) self(self, child->gameObject_);
+  };
+  for (auto& scene : scenes_) {
+    for (GameObject* root : scene->roots_) addTree(addTree, root);
+  }
+  for (GameObject* root : keepScene_->roots_) addTree(addTree, root);
 }
 
 void Engine::RebuildCallLists() {
@@ -226,21 +244,12 @@ void Engine::RebuildCallLists() {
     }
     list.clear();
   }
-  auto addTree = [this](auto&& self, GameObject* go) -> void {
-    if (!go->activeInHierarchy_) return;
-    for (const auto& c : go->components_) {
-      if (c->life_.destroyed || c->frameCallbacks_ == 0) continue;
-      for (std::size_t k = 0; k < callLists_.size(); ++k) {
-        if (c->frameCallbacks_ & (1u << k)) callLists_[k].emplace_back(c.get());
-      }
-      c->listed_ = c->frameCallbacks_;
+  ForEachSubscriber([this](Component* c) {
+    for (std::size_t k = 0; k < callLists_.size(); ++k) {
+      if (c->frameCallbacks_ & (1u << k)) callLists_[k].emplace_back(c);
     }
-    for (Transform* child : go->transform_->children_) self(self, child->gameObject_);
-  };
-  for (auto& scene : scenes_) {
-    for (GameObject* root : scene->roots_) addTree(addTree, root);
-  }
-  for (GameObject* root : keepScene_->roots_) addTree(addTree, root);
+    c->listed_ = c->frameCallbacks_;
+  });
   pendingPlace_.clear();
   pendingMoved_.clear();
   staleListed_ = 0;
@@ -271,13 +280,20 @@ void Engine::InsertInCallLists(Component* c) {
   for (std::size_t k = 0; k < callLists_.size(); ++k) {
     if (!(c->frameCallbacks_ & (1u << k)) || (c->listed_ & (1u << k))) continue;
     auto& list = callLists_[k];
-    // The list is in order and holds live, listable components only (just compacted).
+    // Binary search over the entries still alive (all in order; an entry of a switched
+    // off object keeps its place); dead handles may sit anywhere between.
     std::size_t lo = 0, hi = list.size();
     while (lo < hi) {
-      std::size_t mid = lo + (hi - lo) / 2;
-      OrderKey(list[mid].get(), probeScratch_);
+      const std::size_t mid = lo + (hi - lo) / 2;
+      std::size_t j = mid;
+      while (j < hi && !list[j].get()) ++j;
+      if (j == hi) {
+        hi = mid;
+        continue;
+      }
+      OrderKey(list[j].get(), probeScratch_);
       if (probeScratch_ < keyScratch_)
-        lo = mid + 1;
+        lo = j + 1;
       else
         hi = mid;
     }
@@ -293,16 +309,22 @@ void Engine::FlushCallLists() {
     RebuildCallLists();
     return;
   }
+  std::size_t listed = 0;
+  for (const auto& list : callLists_) listed += list.size();
+  // Entries of switched-off or destroyed components stay until they are a good share
+  // of the lists, so switching one object on and off costs nothing here.
+  bool compact = staleListed_ > 32 + listed / 2;
   if (pendingPlace_.empty() && pendingMoved_.empty()) {
-    if (staleListed_ > 0) CompactCallLists();
+    if (compact) CompactCallLists();
     return;
   }
   std::vector<Component*>& place = placeScratch_;
   place.clear();
-  auto mark = [&place](Component* c) {
+  auto mark = [&](Component* c) {
     if (c->placing_) return;
     c->placing_ = true;
     place.push_back(c);
+    if (c->listed_) compact = true;  // its entries must leave their old place
   };
   // A moved subtree leaves its place in the order: its listed components are taken out
   // and put back where they now belong.
@@ -322,7 +344,7 @@ void Engine::FlushCallLists() {
   pendingPlace_.clear();
   pendingMoved_.clear();
   // Inserting costs a few order keys each; past some share of the scene one walk of
-  // the active hierarchy is cheaper (measured: about 64 objects walked per insert).
+  // the active hierarchy is cheaper.
   std::size_t objects = keepScene_->objects_.size();
   for (auto& scene : scenes_) objects += scene->objects_.size();
   if (place.size() * 64 > objects + 512) {
@@ -330,19 +352,26 @@ void Engine::FlushCallLists() {
     RebuildCallLists();
     return;
   }
-  CompactCallLists();
+  if (compact) CompactCallLists();
   for (Component* c : place) {
     c->placing_ = false;
     if (Listable(c)) InsertInCallLists(c);
   }
 #ifndef NDEBUG
-  // The lists must read as a fresh walk would build them.
-  auto lists = callLists_;
-  RebuildCallLists();
-  for (std::size_t k = 0; k < lists.size(); ++k) {
-    assert(lists[k].size() == callLists_[k].size() && "frame callback list out of step");
-    for (std::size_t i = 0; i < lists[k].size(); ++i)
-      assert(lists[k][i].get() == callLists_[k][i].get() && "frame callback list out of order");
+  // The live entries must read as a fresh walk would list them.
+  for (std::size_t k = 0; k < callLists_.size(); ++k) {
+    std::vector<Component*> expected;
+    ForEachSubscriber([&](Component* c) {
+      if (c->frameCallbacks_ & (1u << k)) expected.push_back(c);
+    });
+    std::size_t e = 0;
+    for (const Ref<Component>& r : callLists_[k]) {
+      Component* c = r.get();
+      if (!c || !Listable(c)) continue;
+      assert(e < expected.size() && expected[e] == c && "frame callback list out of order");
+      ++e;
+    }
+    assert(e == expected.size() && "frame callback list misses a component");
   }
 #endif
 }
@@ -351,12 +380,14 @@ void Engine::CallAll(Callback which) {
   FlushCallLists();
   // Index loop over a list that nothing changes until the walk is over; the handles
   // read null for what a callback destroyed.
+  const std::uint32_t epoch = ++walkEpoch_;
   ++callDepth_;
   const auto& list = callLists_[static_cast<std::size_t>(which)];
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i].get();
-    if (!c || !c->life_.started || c->life_.destroyed || !c->enabled_) continue;
+    if (!c || c->liveFrom_ > epoch || !c->life_.started || c->life_.destroyed || !c->enabled_)
+      continue;
     if (!c->gameObject_->activeInHierarchy_) continue;
     switch (which) {
       case Callback::FixedUpdate:
@@ -455,7 +486,7 @@ void Engine::Build(Scene* target, const std::function<void()>& fn) {
 
 void Engine::WakeBuilt(const std::vector<GameObject*>& roots) {
   std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-  std::vector<const GameObject*> sorted(roots.begin(), roots.end());
+  std::vector<GameObject*> sorted = roots;
   std::sort(sorted.begin(), sorted.end());
   for (auto& r : refs) {
     GameObject* go = r.get();
