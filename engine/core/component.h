@@ -101,7 +101,7 @@ class Component : public Object {
   std::uint8_t frameCallbacks_ = kAllFrameCallbacks;
   std::uint8_t listed_ = 0;     // the engine's callback lists that hold this component
   bool placing_ = false;        // being placed in those lists anew (engine scratch)
-  std::uint32_t liveFrom_ = 0;  // first callback walk that may call it since activation
+  std::uint64_t liveFrom_ = 0;  // first callback walk that may call it since activation
   // Copies the most derived type; null when that type cannot be copied.
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };

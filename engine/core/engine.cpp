@@ -380,7 +380,7 @@ void Engine::CallAll(Callback which) {
   FlushCallLists();
   // Index loop over a list that nothing changes until the walk is over; the handles
   // read null for what a callback destroyed.
-  const std::uint32_t epoch = ++walkEpoch_;
+  const std::uint64_t epoch = ++walkEpoch_;
   ++callDepth_;
   const auto& list = callLists_[static_cast<std::size_t>(which)];
   const std::size_t n = list.size();

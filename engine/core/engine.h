@@ -249,7 +249,7 @@ class Engine {
   std::size_t staleListed_ = 0;  // listed components deactivated, destroyed or freed since
   bool orderDirty_ = false;
   int callDepth_ = 0;
-  std::uint32_t walkEpoch_ = 0;  // counts walks; see Component::liveFrom_
+  std::uint64_t walkEpoch_ = 0;  // counts walks; see Component::liveFrom_
   std::vector<Component*> placeScratch_;
   std::vector<std::uint64_t> keyScratch_;
   std::vector<std::uint64_t> probeScratch_;
