@@ -68,7 +68,7 @@ class Engine {
     Game = 1000,
   };
 
-  // The per-frame callbacks a component can take part in (see FrameCallbackMask).
+  // The per-frame callbacks a component can take part in (Component::frameCallbackMask).
   enum class FrameCallback { FixedUpdate, Update, LateUpdate, Count };
 
   Engine();
@@ -161,7 +161,7 @@ class Engine {
   bool KnownMissing(const std::type_info& type) const;
   void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
 
-  // Components on a callback's list after the last phase that called it (tests).
+  // Entries of a callback's list as the last phase that called it left them (tests).
   std::size_t callListSize(FrameCallback which) const {
     return callLists_[static_cast<std::size_t>(which)].size();
   }
