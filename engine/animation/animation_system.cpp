@@ -11,8 +11,11 @@ namespace engine {
 AnimationSystem::AnimationSystem() {
   animators_.reserve(32);
   players_.reserve(8);
-  frameHook_ = Engine::Get().AddHook(Engine::Phase::Animators, [this] { RunFrame(); });
-  fixedHook_ = Engine::Get().AddHook(Engine::Phase::PhysicsAnimators, [this] { RunFixedStep(); });
+  frameHook_ = Engine::Get().AddHook(Engine::Phase::Animators, Engine::HookOrder::Animators,
+                                     [this] { RunFrame(); });
+  fixedHook_ =
+      Engine::Get().AddHook(Engine::Phase::PhysicsAnimators, Engine::HookOrder::PhysicsAnimators,
+                            [this] { RunFixedStep(); });
 }
 
 AnimationSystem::~AnimationSystem() {

@@ -50,7 +50,8 @@ struct AurixEngine final : EngineService {
     playing.reserve(64);
     ended.reserve(16);
     delivering.reserve(16);
-    hook = Engine::Get().AddHook(Engine::Phase::Audio, [this] { Pump(); });
+    hook = Engine::Get().AddHook(Engine::Phase::Audio, Engine::HookOrder::AudioCallbacks,
+                                 [this] { Pump(); });
   }
   ~AurixEngine() override {
     if (Engine::Exists()) Engine::Get().RemoveHook(hook);

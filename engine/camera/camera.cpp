@@ -22,7 +22,8 @@ class CameraService final : public EngineService {
   using Listeners = std::vector<std::pair<int, Camera::PostRenderListener>>;
 
   CameraService() {
-    hook_ = Engine::Get().AddHook(Engine::Phase::Render, [this] { RenderAll(); });
+    hook_ = Engine::Get().AddHook(Engine::Phase::Render, Engine::HookOrder::Cameras,
+                                  [this] { RenderAll(); });
   }
   ~CameraService() override {
     if (Engine::Exists()) Engine::Get().RemoveHook(hook_);

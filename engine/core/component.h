@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,12 @@ class Component : public Object {
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
+  // Bit i set: the class overrides per-frame callback i (Engine::FrameCallback), so the
+  // engine calls it there. Recorded by AddComponent; a component attached some other
+  // way is called for all of them.
+  std::uint8_t frameCallbackMask() const { return frameCallbacks_; }
+  static constexpr std::uint8_t kAllFrameCallbacks = 0b111;
+
   // Components with no enabled switch of their own (the transform) report false.
   virtual bool HasEnabledSwitch() const { return true; }
   // Name of the most derived class, for logs and the trace.
@@ -91,6 +98,10 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   Life life_{};
+  std::uint8_t frameCallbacks_ = kAllFrameCallbacks;
+  std::uint8_t listed_ = 0;     // the engine's callback lists that hold this component
+  bool placing_ = false;        // being placed in those lists anew (engine scratch)
+  std::uint64_t liveFrom_ = 0;  // first callback walk that may call it since activation
   // Copies the most derived type; null when that type cannot be copied.
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };

@@ -93,9 +93,24 @@ void Engine::Step(float dt, float realDt) {
   inFrame_ = false;
 }
 
-int Engine::AddHook(Phase phase, std::function<void()> hook) {
-  hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
+int Engine::AddHook(Phase phase, HookOrder order, std::function<void()> hook) {
+  hooks_.push_back(Hook{nextHookId_, phase, order, std::move(hook)});
+  hooksDirty_ = true;
   return nextHookId_++;
+}
+
+void Engine::SortHooks() {
+  for (auto& list : hookOrder_) list.clear();
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (!hooks_[i].removed) hookOrder_[static_cast<std::size_t>(hooks_[i].phase)].push_back(i);
+  }
+  // Positions follow registration, so a stable sort keeps ties in that order.
+  for (auto& list : hookOrder_) {
+    std::stable_sort(list.begin(), list.end(), [this](std::size_t a, std::size_t b) {
+      return hooks_[a].order < hooks_[b].order;
+    });
+  }
+  hooksDirty_ = false;
 }
 
 void Engine::RemoveHook(int id) {
@@ -103,18 +118,23 @@ void Engine::RemoveHook(int id) {
   for (Hook& h : hooks_) {
     if (h.id == id) h.removed = true;
   }
-  if (hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+  if (hookDepth_ == 0 && std::erase_if(hooks_, [](const Hook& h) { return h.removed; }) > 0)
+    hooksDirty_ = true;
 }
 
 void Engine::RunHooks(Phase phase) {
-  // Index loop: hooks added now run from the next phase on. A std::deque keeps the
-  // running function in place while a hook adds more.
+  // Hooks added now run from the next phase on: the order lists are re-sorted (and
+  // removed hooks swept) only while no phase runs. A std::deque keeps the running
+  // function in place while a hook adds more.
+  if (hookDepth_ == 0 && hooksDirty_) SortHooks();
   ++hookDepth_;
-  std::size_t n = hooks_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (hooks_[i].phase == phase && !hooks_[i].removed) hooks_[i].fn();
+  const std::vector<std::size_t>& order = hookOrder_[static_cast<std::size_t>(phase)];
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Hook& h = hooks_[order[i]];
+    if (!h.removed) h.fn();
   }
-  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+  if (--hookDepth_ == 0 && std::erase_if(hooks_, [](const Hook& h) { return h.removed; }) > 0)
+    hooksDirty_ = true;
 }
 
 void Engine::RunFixedSteps() {
@@ -131,9 +151,11 @@ void Engine::RunFixedSteps() {
 
 void Engine::RunStarts() {
   // Components enabled by a Start get theirs in the same pass; Start waits while the
-  // component is disabled and is queued again by its next OnEnable.
+  // component is disabled and is queued again by its next OnEnable. No cap on the
+  // passes: each component starts once, so only Starts that keep adding components
+  // keep this going, and stopping them halfway would be a silent fault.
   std::vector<Ref<Component>> batch;
-  for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
+  while (!startQueue_.empty()) {
     batch.swap(startQueue_);
     startQueue_.clear();
     for (const Ref<Component>& ref : batch) {
@@ -149,32 +171,224 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::RebuildCallList() {
-  callList_.clear();
-  auto addTree = [this](auto&& self, GameObject* go) -> void {
-    if (!go->activeInHierarchy()) return;
+void Engine::MarkStructureChanged() {
+  orderDirty_ = true;
+  missing_.clear();
+}
+
+std::size_t Engine::SceneOrdinal(const Scene* scene) const {
+  for (std::size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].get() == scene) return i;
+  }
+  return scene == keepScene_.get() ? scenes_.size() : scenes_.size() + 1;
+}
+
+bool Engine::Listable(const Component* c) const {
+  const GameObject* go = c->gameObject_;
+  return c->frameCallbacks_ != 0 && !c->life_.destroyed && go->activeInHierarchy_ &&
+         go->scene_ != templateScene_.get();
+}
+
+void Engine::OrderKey(const Component* c, std::vector<std::uint64_t>& key) const {
+  // Scene, root, child indices down to the object, then the component: compared
+  // lexicographically this is load order, hierarchy pre-order, attach order. A child
+  // step is tagged above any component index so an object's components come first.
+  constexpr std::uint64_t kChild = std::uint64_t{1} << 32;
+  key.clear();
+  const GameObject* go = c->gameObject_;
+  const auto& comps = go->components_;
+  std::size_t ci = 0;
+  while (ci < comps.size() && comps[ci].get() != c) ++ci;
+  key.push_back(ci);
+  const Transform* t = go->transform_;
+  for (; t->parent_; t = t->parent_) {
+    const auto& siblings = t->parent_->children_;
+    std::size_t i = 0;
+    while (i < siblings.size() && siblings[i] != t) ++i;
+    key.push_back(kChild | i);
+  }
+  const Scene* scene = go->scene_;
+  key.push_back(static_cast<std::uint64_t>(scene->RootIndexOf(t->gameObject_)));
+  key.push_back(SceneOrdinal(scene));
+  std::reverse(key.begin(), key.end());
+}
+
+void Engine::QueuePlacement(GameObject* go) {
+  for (const auto& c : go->components_) {
+    if (!c->frameCallbacks_) continue;
+    // Switched on now: a phase that is walking its list already leaves it for the next.
+    c->liveFrom_ = walkEpoch_ + 1;
+    if (c->frameCallbacks_ & ~c->listed_) pendingPlace_.emplace_back(c.get());
+  }
+}
+
+template <typename F>
+void Engine::ForEachSubscriber(F&& add) {
+  auto addTree = [&add](auto&& self, GameObject* go) -> void {
+    if (!go->activeInHierarchy_) return;
     for (const auto& c : go->components_) {
-      if (!IsTransform(c.get())) callList_.emplace_back(c.get());
+      if (!c->life_.destroyed && c->frameCallbacks_ != 0) add(c.get());
     }
-    Transform* t = go->transform_;
-    for (Transform* child : t->children_) self(self, child->gameObject());
+    for (Transform* child : go->transform_->children_) self(self, child->gameObject_);
   };
-  auto addScene = [&](Scene* s) {
-    for (GameObject* root : s->roots_) addTree(addTree, root);
+  for (auto& scene : scenes_) {
+    for (GameObject* root : scene->roots_) addTree(addTree, root);
+  }
+  for (GameObject* root : keepScene_->roots_) addTree(addTree, root);
+}
+
+void Engine::RebuildCallLists() {
+  for (auto& list : callLists_) {
+    for (const Ref<Component>& r : list) {
+      if (Component* c = r.get()) c->listed_ = 0;
+    }
+    list.clear();
+  }
+  ForEachSubscriber([this](Component* c) {
+    for (std::size_t k = 0; k < callLists_.size(); ++k) {
+      if (c->frameCallbacks_ & (1u << k)) callLists_[k].emplace_back(c);
+    }
+    c->listed_ = c->frameCallbacks_;
+  });
+  pendingPlace_.clear();
+  pendingMoved_.clear();
+  staleListed_ = 0;
+  orderDirty_ = false;
+}
+
+void Engine::CompactCallLists() {
+  for (std::size_t k = 0; k < callLists_.size(); ++k) {
+    auto& list = callLists_[k];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i].get();
+      if (!c) continue;
+      if (c->placing_ || !Listable(c)) {
+        c->listed_ &= static_cast<std::uint8_t>(~(1u << k));
+        continue;
+      }
+      if (kept != i) list[kept] = list[i];
+      ++kept;
+    }
+    list.resize(kept);
+  }
+  staleListed_ = 0;
+}
+
+void Engine::InsertInCallLists(Component* c) {
+  OrderKey(c, keyScratch_);
+  for (std::size_t k = 0; k < callLists_.size(); ++k) {
+    if (!(c->frameCallbacks_ & (1u << k)) || (c->listed_ & (1u << k))) continue;
+    auto& list = callLists_[k];
+    // Binary search over the entries still alive (all in order; an entry of a switched
+    // off object keeps its place); dead handles may sit anywhere between.
+    std::size_t lo = 0, hi = list.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      std::size_t j = mid;
+      while (j < hi && !list[j].get()) ++j;
+      if (j == hi) {
+        hi = mid;
+        continue;
+      }
+      OrderKey(list[j].get(), probeScratch_);
+      if (probeScratch_ < keyScratch_)
+        lo = j + 1;
+      else
+        hi = mid;
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(lo), Ref<Component>(c));
+    c->listed_ |= static_cast<std::uint8_t>(1u << k);
+  }
+}
+
+void Engine::FlushCallLists() {
+  // Only between walks: a callback may activate, move or destroy anything.
+  if (callDepth_ > 0) return;
+  if (orderDirty_) {
+    RebuildCallLists();
+    return;
+  }
+  std::size_t listed = 0;
+  for (const auto& list : callLists_) listed += list.size();
+  // Entries of switched-off or destroyed components stay until they are a good share
+  // of the lists, so switching one object on and off costs nothing here.
+  bool compact = staleListed_ > 32 + listed / 2;
+  if (pendingPlace_.empty() && pendingMoved_.empty()) {
+    if (compact) CompactCallLists();
+    return;
+  }
+  std::vector<Component*>& place = placeScratch_;
+  place.clear();
+  auto mark = [&](Component* c) {
+    if (c->placing_) return;
+    c->placing_ = true;
+    place.push_back(c);
+    if (c->listed_) compact = true;  // its entries must leave their old place
   };
-  for (auto& s : scenes_) addScene(s.get());
-  addScene(keepScene_.get());
-  callListVersion_ = structureVersion_;
+  // A moved subtree leaves its place in the order: its listed components are taken out
+  // and put back where they now belong.
+  for (const Ref<GameObject>& r : pendingMoved_) {
+    GameObject* root = r.get();
+    if (!root) continue;
+    detail::WalkHierarchy(root, true, [&](const GameObject* g) {
+      for (const auto& c : g->components_) {
+        if (c->listed_ || (c->frameCallbacks_ && g->activeInHierarchy_)) mark(c.get());
+      }
+      return false;
+    });
+  }
+  for (const Ref<Component>& r : pendingPlace_) {
+    if (Component* c = r.get()) mark(c);
+  }
+  pendingPlace_.clear();
+  pendingMoved_.clear();
+  // Inserting costs a few order keys each; past some share of the scene one walk of
+  // the active hierarchy is cheaper.
+  std::size_t objects = keepScene_->objects_.size();
+  for (auto& scene : scenes_) objects += scene->objects_.size();
+  if (place.size() * 64 > objects + 512) {
+    for (Component* c : place) c->placing_ = false;
+    RebuildCallLists();
+    return;
+  }
+  if (compact) CompactCallLists();
+  for (Component* c : place) {
+    c->placing_ = false;
+    if (Listable(c)) InsertInCallLists(c);
+  }
+#ifndef NDEBUG
+  // The live entries must read as a fresh walk would list them.
+  for (std::size_t k = 0; k < callLists_.size(); ++k) {
+    std::vector<Component*> expected;
+    ForEachSubscriber([&](Component* c) {
+      if (c->frameCallbacks_ & (1u << k)) expected.push_back(c);
+    });
+    std::size_t e = 0;
+    for (const Ref<Component>& r : callLists_[k]) {
+      Component* c = r.get();
+      if (!c || !Listable(c)) continue;
+      assert(e < expected.size() && expected[e] == c && "frame callback list out of order");
+      ++e;
+    }
+    assert(e == expected.size() && "frame callback list misses a component");
+  }
+#endif
 }
 
 void Engine::CallAll(Callback which) {
-  if (callListVersion_ != structureVersion_) RebuildCallList();
-  // The list holds handles: a callback may destroy, disable or add components.
-  std::size_t n = callList_.size();
+  FlushCallLists();
+  // Index loop over a list that nothing changes until the walk is over; the handles
+  // read null for what a callback destroyed.
+  const std::uint64_t epoch = ++walkEpoch_;
+  ++callDepth_;
+  const auto& list = callLists_[static_cast<std::size_t>(which)];
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = callList_[i].get();
-    if (!c || !c->life_.started || c->life_.destroyed || !c->enabled_) continue;
-    if (!c->gameObject_->activeInHierarchy()) continue;
+    Component* c = list[i].get();
+    if (!c || c->liveFrom_ > epoch || !c->life_.started || c->life_.destroyed || !c->enabled_)
+      continue;
+    if (!c->gameObject_->activeInHierarchy_) continue;
     switch (which) {
       case Callback::FixedUpdate:
         c->FixedUpdate();
@@ -185,12 +399,44 @@ void Engine::CallAll(Callback which) {
       case Callback::LateUpdate:
         c->LateUpdate();
         break;
-    }
-    if (callListVersion_ != structureVersion_ && callList_.size() != n) {
-      // Rebuilt underneath us by a nested phase; stay on the old snapshot length.
-      n = std::min(n, callList_.size());
+      case Callback::Count:
+        break;
     }
   }
+  --callDepth_;
+}
+
+// ---- finds ----------------------------------------------------------------------------
+
+bool Engine::KnownMissing(const std::type_info& type) const {
+  for (const Missing& m : missing_) {
+    if (*m.type == type) return true;
+  }
+  return false;
+}
+
+void Engine::RememberMissing(const std::type_info& type, bool (*matches)(Component*)) {
+  // A find from a callback in the middle of a build sees a half-built scene.
+  if (buildDepth_ > 0 || KnownMissing(type)) return;
+  missing_.push_back(Missing{&type, matches});
+}
+
+void Engine::NoteFindable(Component* c) {
+  if (missing_.empty()) return;
+  std::erase_if(missing_, [c](const Missing& m) { return m.matches(c); });
+}
+
+void Engine::NoteFindable(GameObject* go) {
+  if (missing_.empty() || !go->activeInHierarchy_) return;
+  for (const auto& c : go->components_) NoteFindable(c.get());
+}
+
+void Engine::NoteFindableTree(GameObject* go) {
+  if (missing_.empty()) return;
+  detail::WalkHierarchy(go, false, [this](const GameObject* g) {
+    NoteFindable(const_cast<GameObject*>(g));
+    return missing_.empty();
+  });
 }
 
 void Engine::SetFocus(bool hasFocus) {
@@ -225,6 +471,7 @@ void Engine::Build(Scene* target, const std::function<void()>& fn) {
   ++buildDepth_;
   fn();
   --buildDepth_;
+  missing_.clear();
   buildTarget_ = savedTarget;
   std::vector<GameObject*> roots;
   roots.swap(builtRoots_);
@@ -239,12 +486,14 @@ void Engine::Build(Scene* target, const std::function<void()>& fn) {
 
 void Engine::WakeBuilt(const std::vector<GameObject*>& roots) {
   std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+  std::vector<GameObject*> sorted = roots;
+  std::sort(sorted.begin(), sorted.end());
   for (auto& r : refs) {
     GameObject* go = r.get();
     if (!go) continue;
     // Objects reparented under another built object are woken with their new root.
     GameObject* top = go->transform_->root()->gameObject();
-    if (top != go && std::find(roots.begin(), roots.end(), top) != roots.end()) continue;
+    if (top != go && std::binary_search(sorted.begin(), sorted.end(), top)) continue;
     if (go->activeInHierarchy_) Activate(go);
   }
 }
@@ -254,18 +503,21 @@ GameObject* Engine::CreateGameObject(std::string name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
   go->RegisterWith({});
-  go->scene_ = scene;
-  scene->objects_.push_back(std::move(owned));
+  scene->Adopt(std::move(owned));
   scene->roots_.push_back(go);
   auto t = std::make_unique<Transform>();
   static_cast<Component*>(t.get())->cloner_ = &detail::CloneAs<Transform>;
+  static_cast<Component*>(t.get())->frameCallbacks_ = 0;
   Transform* tp = t.get();
   tp->gameObject_ = go;
   tp->RegisterWith({});
   go->transform_ = tp;
   go->components_.push_back(std::move(t));
-  if (buildDepth_ > 0) builtRoots_.push_back(go);
-  MarkStructureChanged();
+  if (buildDepth_ > 0) {
+    builtRoots_.push_back(go);
+  } else {
+    NoteFindable(tp);
+  }
   return go;
 }
 
@@ -274,10 +526,11 @@ void Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> componen
   c->gameObject_ = go;
   c->RegisterWith({});
   go->components_.push_back(std::move(component));
-  MarkStructureChanged();
   // While building, callbacks wait for the whole hierarchy.
   if (buildDepth_ > 0 || go->scene_ == templateScene_.get()) return;
   if (!go->activeInHierarchy_) return;
+  NoteFindable(c);
+  if (c->frameCallbacks_) pendingPlace_.emplace_back(c);
   c->life_.awoken = true;
   c->Awake();
   if (c->enabled_ && go->activeInHierarchy_ && !c->life_.destroyed) DeliverEnable(c);
@@ -302,6 +555,7 @@ void Engine::DeliverDisable(Component* c) {
 void Engine::Activate(GameObject* go) {
   // Awake and OnEnable per component in attach order, then the children in order. Each
   // step re-checks: a callback may switch things off again.
+  QueuePlacement(go);
   std::vector<Ref<Component>> comps(go->components_.size());
   for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
   for (auto& ref : comps) {
@@ -325,7 +579,10 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
   scheduler_.StopForObject(go->registryId());
   std::vector<Ref<Component>> comps(go->components_.size());
-  for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
+  for (std::size_t i = 0; i < go->components_.size(); ++i) {
+    comps[i] = go->components_[i].get();
+    if (go->components_[i]->listed_) ++staleListed_;
+  }
   for (auto& ref : comps) {
     if (Component* c = ref.get()) DeliverDisable(c);
   }
@@ -354,8 +611,10 @@ void Engine::SetActive(GameObject* go, bool value) {
   bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
   std::vector<GameObject*> changed;
   SetHierarchyFlags(go, parentActive, changed);
-  MarkStructureChanged();
   if (changed.empty() || go->scene_ == templateScene_.get() || buildDepth_ > 0) return;
+  if (value) {
+    for (GameObject* g : changed) NoteFindable(g);
+  }
   if (value)
     Activate(go);
   else
@@ -365,7 +624,6 @@ void Engine::SetActive(GameObject* go, bool value) {
 void Engine::SetComponentEnabled(Component* c, bool value) {
   if (!c->HasEnabledSwitch() || c->enabled_ == value) return;
   c->enabled_ = value;
-  MarkStructureChanged();
   GameObject* go = c->gameObject_;
   if (!go || !go->activeInHierarchy_ || buildDepth_ > 0 || go->scene_ == templateScene_.get())
     return;
@@ -380,15 +638,20 @@ void Engine::SetComponentEnabled(Component* c, bool value) {
   }
 }
 
+void Engine::RemoveRoot(Scene* scene, GameObject* go) {
+  // Unloads take roots from the front, builds parent new objects from the back.
+  auto& roots = scene->roots_;
+  if (!roots.empty() && roots.front() == go) {
+    roots.erase(roots.begin());
+    return;
+  }
+  auto it = std::find(roots.rbegin(), roots.rend(), go);
+  if (it != roots.rend()) roots.erase(std::next(it).base());
+}
+
 void Engine::MoveToScene(GameObject* go, Scene* scene) {
   if (go->scene_ == scene) return;
-  Scene* from = go->scene_;
-  auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
-                         [go](const auto& p) { return p.get() == go; });
-  if (it != from->objects_.end()) {
-    scene->objects_.push_back(std::move(*it));
-    from->objects_.erase(it);
-  }
+  if (std::unique_ptr<GameObject> owned = go->scene_->Release(go)) scene->Adopt(std::move(owned));
   go->scene_ = scene;
   for (Transform* t : go->transform_->children_) MoveToScene(t->gameObject(), scene);
 }
@@ -399,7 +662,7 @@ void Engine::Reparent(Transform* child, Transform* newParent) {
   if (child->parent_) {
     child->parent_->RemoveChild(child);
   } else {
-    std::erase(scene->roots_, go);
+    RemoveRoot(scene, go);
   }
   child->parent_ = newParent;
   if (newParent) {
@@ -408,12 +671,19 @@ void Engine::Reparent(Transform* child, Transform* newParent) {
   } else {
     go->scene_->roots_.push_back(go);
   }
-  MarkStructureChanged();
+  if (buildDepth_ == 0)
+    pendingMoved_.emplace_back(go);
+  else if (go->scene_ != templateScene_.get())
+    orderDirty_ = true;  // a builder moved a live object; loads rebuild anyway
+  if (go->scene_ != scene) missing_.clear();
   bool parentActive = newParent ? newParent->gameObject()->activeInHierarchy_ : true;
   bool was = go->activeInHierarchy_;
   std::vector<GameObject*> changed;
   SetHierarchyFlags(go, parentActive, changed);
   if (changed.empty() || buildDepth_ > 0 || go->scene_ == templateScene_.get()) return;
+  if (!was) {
+    for (GameObject* g : changed) NoteFindable(g);
+  }
   if (!was)
     Activate(go);
   else
@@ -432,10 +702,11 @@ void Engine::DontDestroyOnLoad(Object* object) {
     go = go->transform_->root()->gameObject();
   }
   if (go->scene_ == keepScene_.get()) return;
-  std::erase(go->scene_->roots_, go);
+  RemoveRoot(go->scene_, go);
   MoveToScene(go, keepScene_.get());
   keepScene_->roots_.push_back(go);
-  MarkStructureChanged();
+  pendingMoved_.emplace_back(go);
+  missing_.clear();
 }
 
 // ---- destruction ----------------------------------------------------------------------
@@ -491,6 +762,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->life_.awoken && ref) c->OnDestroy();
   c = ref.get();
   if (!c) return;
+  if (c->listed_) ++staleListed_;
   GameObject* go = c->gameObject_;
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -498,7 +770,6 @@ void Engine::DestroyComponentNow(Component* c) {
     std::unique_ptr<Component> dead = std::move(*it);
     list.erase(it);
   }
-  MarkStructureChanged();
 }
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
@@ -514,13 +785,14 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     GameObject* g = r.get();
     if (!g) continue;
     g->destroyPending_ = true;
-    scheduler_.StopForObject(g->registryId());
-    for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      Component* c = g->components_[i].get();
-      c->life_.destroyed = true;
-      scheduler_.StopForComponent(c->registryId());
-    }
+    for (std::size_t i = 0; i < g->components_.size(); ++i)
+      g->components_[i]->life_.destroyed = true;
   }
+  // A routine runs on a component of its object, so this stops the subtree's routines.
+  scheduler_.StopWhereOwner([](ObjectRegistry::Id owner) {
+    auto* c = static_cast<Component*>(ObjectRegistry::Resolve(owner));
+    return !c || c->life_.destroyed;
+  });
   for (auto& r : subtree) {
     GameObject* g = r.get();
     if (!g) continue;
@@ -536,7 +808,6 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
   }
   if (!ref) return;
   FreeGameObject(go);
-  MarkStructureChanged();
 }
 
 void Engine::FreeGameObject(GameObject* go) {
@@ -546,7 +817,7 @@ void Engine::FreeGameObject(GameObject* go) {
     t->parent_->RemoveChild(t);
     t->parent_ = nullptr;
   } else {
-    std::erase(scene->roots_, go);
+    RemoveRoot(scene, go);
   }
   std::vector<GameObject*> subtree;
   detail::WalkHierarchy(go, true, [&](const GameObject* g) {
@@ -555,18 +826,15 @@ void Engine::FreeGameObject(GameObject* go) {
   });
   // Unregister everything first so destructors running below see dead handles only.
   for (GameObject* g : subtree) {
-    for (auto& c : g->components_) c->Unregister();
+    for (auto& c : g->components_) {
+      if (c->listed_) ++staleListed_;
+      c->Unregister();
+    }
     g->Unregister();
   }
   for (GameObject* g : subtree) {
-    Scene* s = g->scene_;
-    auto it = std::find_if(s->objects_.begin(), s->objects_.end(),
-                           [g](const auto& p) { return p.get() == g; });
-    if (it != s->objects_.end()) {
-      std::unique_ptr<GameObject> dead = std::move(*it);
-      s->objects_.erase(it);
+    if (std::unique_ptr<GameObject> dead = g->scene_->Release(g))
       dead->transform_->children_.clear();
-    }
   }
 }
 
@@ -619,7 +887,6 @@ void Engine::UnloadScene(Scene* scene) {
   while (!scene->roots_.empty()) FreeGameObject(scene->roots_.back());
   scene->objects_.clear();
   scene->loaded_ = false;
-  MarkStructureChanged();
 }
 
 Scene* Engine::LoadNow(int buildIndex, LoadSceneMode mode) {
@@ -724,7 +991,7 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
   if (parent) {
     Vector3 wp = original->transform_->position();
     Quaternion wr = original->transform_->rotation();
-    std::erase(target->roots_, copy);
+    RemoveRoot(target, copy);
     t->parent_ = parent;
     parent->children_.push_back(t);
     if (worldPositionStays) {
@@ -734,12 +1001,13 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
   }
   std::vector<GameObject*> changed;
   SetHierarchyFlags(copy, parent ? parent->gameObject()->activeInHierarchy_ : true, changed);
-  MarkStructureChanged();
   if (buildDepth_ > 0) {
     if (!parent) builtRoots_.push_back(copy);
     return copy;
   }
-  if (target != templateScene_.get() && copy->activeInHierarchy_) Activate(copy);
+  if (target == templateScene_.get()) return copy;
+  NoteFindableTree(copy);
+  if (copy->activeInHierarchy_) Activate(copy);
   return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +50,27 @@ class Engine {
     Count
   };
 
+  // Order of hooks within a phase: lower runs first, equal ones in the order they were
+  // added. The engine's services take the named places; a hook added without an order
+  // runs after them (Game).
+  enum class HookOrder : int {
+    // Input: last frame's draw records are cleared before this frame's input is read.
+    RenderStateReset = 100,    // mesh draws and material passes
+    ImmediateDrawReset = 110,  // debug lines and labels
+    InputSampling = 120,
+    PhysicsAnimators = 100,  // PhysicsAnimators: animators on the physics step
+    PhysicsStep = 100,       // FixedStep: the 3D world's stage, then the 2D world's
+    PointerEvents = 100,     // PointerOver
+    Animators = 100,         // Animators
+    AudioCallbacks = 100,    // Audio: end-of-event callbacks
+    CanvasLayout = 100,      // Layout
+    Cameras = 100,           // Render: after-camera hooks
+    Game = 1000,
+  };
+
+  // The per-frame callbacks a component can take part in (Component::frameCallbackMask).
+  enum class FrameCallback { FixedUpdate, Update, LateUpdate, Count };
+
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
@@ -63,7 +86,10 @@ class Engine {
 
   Scheduler& scheduler() { return scheduler_; }
 
-  int AddHook(Phase phase, std::function<void()> hook);
+  int AddHook(Phase phase, HookOrder order, std::function<void()> hook);
+  int AddHook(Phase phase, std::function<void()> hook) {
+    return AddHook(phase, HookOrder::Game, std::move(hook));
+  }
   void RemoveHook(int id);
 
   template <typename T>
@@ -109,7 +135,9 @@ class Engine {
   void DontDestroyOnLoad(Object* object);
   GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays);
   GameObject* InstantiateTemplate(std::string_view name, Transform* parent);
-  void MarkStructureChanged() { ++structureVersion_; }
+  // The order of the hierarchy changed somewhere (siblings or roots reordered): the
+  // frame callback lists are rebuilt before the next phase that calls components.
+  void MarkStructureChanged();
   // The application gained or lost focus: OnApplicationFocus reaches every active,
   // enabled component, once per change.
   void SetFocus(bool hasFocus);
@@ -128,14 +156,38 @@ class Engine {
   // Walk of the active components of every loaded scene; stop by returning true.
   void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx);
 
+  // FindObjectOfType misses, remembered until something of that type could have become
+  // findable (a component added, an object activated, moved or copied, a scene built).
+  bool KnownMissing(const std::type_info& type) const;
+  void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
+
+  // Entries of a callback's list as the last phase that called it left them (tests).
+  std::size_t callListSize(FrameCallback which) const {
+    return callLists_[static_cast<std::size_t>(which)].size();
+  }
+
   std::uint64_t frameSteps() const { return frameSteps_; }
 
  private:
-  enum class Callback { FixedUpdate, Update, LateUpdate };
+  using Callback = FrameCallback;
   void RunHooks(Phase phase);
+  void SortHooks();
   void RunStarts();
   void CallAll(Callback which);
-  void RebuildCallList();
+  void FlushCallLists();
+  void RebuildCallLists();
+  template <typename F>
+  void ForEachSubscriber(F&& add);
+  void CompactCallLists();
+  void InsertInCallLists(Component* c);
+  void OrderKey(const Component* c, std::vector<std::uint64_t>& key) const;
+  std::size_t SceneOrdinal(const Scene* scene) const;
+  bool Listable(const Component* c) const;
+  void QueuePlacement(GameObject* go);
+  void NoteFindable(Component* c);
+  void NoteFindable(GameObject* go);
+  void NoteFindableTree(GameObject* go);
+  void RemoveRoot(Scene* scene, GameObject* go);
   void RunFixedSteps();
   void Activate(GameObject* go);    // the object has become active in the hierarchy
   void Deactivate(GameObject* go);  // the object has stopped being active in the hierarchy
@@ -164,10 +216,14 @@ class Engine {
   struct Hook {
     int id;
     Phase phase;
+    HookOrder order;
     std::function<void()> fn;
     bool removed = false;
   };
   std::deque<Hook> hooks_;
+  // Per phase, positions in hooks_ by declared order; re-sorted only when no phase runs.
+  std::array<std::vector<std::size_t>, static_cast<std::size_t>(Phase::Count)> hookOrder_;
+  bool hooksDirty_ = false;
   int hookDepth_ = 0;
   int nextHookId_ = 1;
 
@@ -183,9 +239,26 @@ class Engine {
 
   std::vector<Ref<Object>> pendingDestroys_;
   std::vector<Ref<Component>> startQueue_;
-  std::vector<Ref<Component>> callList_;
-  std::uint64_t structureVersion_ = 1;
-  std::uint64_t callListVersion_ = 0;
+
+  // Frame callback lists: per callback, the components whose class overrides it, on
+  // objects that were active when the list was last fixed, in call order. Fixed up at
+  // the start of a calling phase, never while one walks them.
+  std::array<std::vector<Ref<Component>>, static_cast<std::size_t>(Callback::Count)> callLists_;
+  std::vector<Ref<Component>> pendingPlace_;   // activated or added since
+  std::vector<Ref<GameObject>> pendingMoved_;  // subtrees whose place in the order changed
+  std::size_t staleListed_ = 0;  // listed components deactivated, destroyed or freed since
+  bool orderDirty_ = false;
+  int callDepth_ = 0;
+  std::uint64_t walkEpoch_ = 0;  // counts walks; see Component::liveFrom_
+  std::vector<Component*> placeScratch_;
+  std::vector<std::uint64_t> keyScratch_;
+  std::vector<std::uint64_t> probeScratch_;
+
+  struct Missing {
+    const std::type_info* type;
+    bool (*matches)(Component*);
+  };
+  std::vector<Missing> missing_;
   std::unordered_map<std::string, GameObject*> templates_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;

@@ -153,6 +153,10 @@ namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx) {
   Engine::Get().ForEachActiveComponent(visit, ctx);
 }
+bool KnownMissing(const std::type_info& type) { return Engine::Get().KnownMissing(type); }
+void RememberMissing(const std::type_info& type, bool (*matches)(Component*)) {
+  Engine::Get().RememberMissing(type, matches);
+}
 bool BuildingNow() { return Engine::Get().building(); }
 int ChildCount(const GameObject* go) { return go->transform()->childCount(); }
 GameObject* ChildAt(const GameObject* go, int index) {

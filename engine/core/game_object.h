@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Scene* scene_ = nullptr;
+  std::size_t sceneSlot_ = 0;  // index in scene_->objects_
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
@@ -132,6 +134,8 @@ std::vector<T*> FindObjectsOfType();
 
 namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx);
+bool KnownMissing(const std::type_info& type);
+void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
 bool BuildingNow();
 int ChildCount(const GameObject* go);
 GameObject* ChildAt(const GameObject* go, int index);

@@ -15,6 +15,30 @@ std::unique_ptr<Component> CloneAs(const Component& c) {
   }
 }
 
+// Whether T overrides a per-frame callback: naming it through T gives a pointer to a
+// member of Component only when no class between them declares it. A name that is not
+// accessible or ambiguous counts as overridden, so the component is called.
+template <typename T>
+constexpr std::uint8_t FrameCallbacksOf() {
+  std::uint8_t mask = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= 1u << 0;
+  } else {
+    mask |= 1u << 0;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= 1u << 1;
+  } else {
+    mask |= 1u << 1;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= 1u << 2;
+  } else {
+    mask |= 1u << 2;
+  }
+  return mask;
+}
+
 template <typename T>
 T* As(Component* c) {
   if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
@@ -44,6 +68,7 @@ T* GameObject::AddComponent(Args&&... args) {
   T* raw = owned.get();
   Component* base = raw;
   base->cloner_ = &detail::CloneAs<T>;
+  base->frameCallbacks_ = detail::FrameCallbacksOf<T>();
   AttachComponent(std::move(owned));
   return raw;
 }
@@ -132,8 +157,16 @@ requires std::is_base_of_v<Component, T> T* Instantiate(T* originalComponent, Tr
   return detail::As<T>(copy->components()[index].get());
 }
 
+namespace detail {
+template <typename T>
+bool IsA(Component* c) {
+  return As<T>(c) != nullptr;
+}
+}  // namespace detail
+
 template <typename T>
 T* FindObjectOfType() {
+  if (detail::KnownMissing(typeid(T))) return nullptr;
   T* found = nullptr;
   detail::ForEachActiveComponent(
       [](Component* c, void* ctx) {
@@ -144,18 +177,21 @@ T* FindObjectOfType() {
         return false;
       },
       &found);
+  if (!found) detail::RememberMissing(typeid(T), &detail::IsA<T>);
   return found;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<T*> out;
+  if (detail::KnownMissing(typeid(T))) return out;
   detail::ForEachActiveComponent(
       [](Component* c, void* ctx) {
         if (T* t = detail::As<T>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
         return false;
       },
       &out);
+  if (out.empty()) detail::RememberMissing(typeid(T), &detail::IsA<T>);
   return out;
 }
 

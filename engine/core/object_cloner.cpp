@@ -1,6 +1,7 @@
 #include "engine/core/object_cloner.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -53,7 +54,6 @@ GameObject* ObjectCloner::Clone(GameObject* original, Scene* target) {
   }
   map.Seal();
 
-  Engine& engine = Engine::Get();
   std::vector<GameObject*> copies;
   copies.reserve(sources.size());
   {
@@ -67,8 +67,7 @@ GameObject* ObjectCloner::Clone(GameObject* original, Scene* target) {
       go->activeSelf_ = src->activeSelf_;
       go->activeInHierarchy_ = false;
       go->hideFlags = src->hideFlags;
-      go->scene_ = target;
-      target->objects_.push_back(std::move(owned));
+      target->Adopt(std::move(owned));
       for (auto& c : src->components_) {
         ObjectRegistry::Id reserved = map.Get(c->registryId());
         if (c->life_.destroyed) {
@@ -83,6 +82,7 @@ GameObject* ObjectCloner::Clone(GameObject* original, Scene* target) {
           continue;
         }
         copy->cloner_ = c->cloner_;
+        copy->frameCallbacks_ = c->frameCallbacks_;
         copy->gameObject_ = go;
         copy->RegisterWith(reserved);
         if (auto* t = dynamic_cast<Transform*>(copy.get())) go->transform_ = t;
@@ -93,12 +93,14 @@ GameObject* ObjectCloner::Clone(GameObject* original, Scene* target) {
   }
 
   // Hierarchy links, in the same child order.
+  std::unordered_map<const GameObject*, std::size_t> indexOf;
+  indexOf.reserve(sources.size());
+  for (std::size_t i = 0; i < sources.size(); ++i) indexOf.emplace(sources[i], i);
   for (std::size_t i = 0; i < sources.size(); ++i) {
     Transform* srcT = sources[i]->transform_;
     Transform* dstT = copies[i]->transform_;
     for (Transform* child : srcT->children_) {
-      auto it = std::find(sources.begin(), sources.end(), child->gameObject());
-      Transform* childCopy = copies[static_cast<std::size_t>(it - sources.begin())]->transform_;
+      Transform* childCopy = copies[indexOf.at(child->gameObject())]->transform_;
       childCopy->parent_ = dstT;
       dstT->children_.push_back(childCopy);
     }
@@ -106,7 +108,6 @@ GameObject* ObjectCloner::Clone(GameObject* original, Scene* target) {
   GameObject* root = copies.front();
   root->SetName(original->name() + "(Clone)");
   target->roots_.push_back(root);
-  engine.MarkStructureChanged();
   return root;
 }
 

@@ -31,6 +31,9 @@ class Scene {
   friend class SceneManager;
   friend class ObjectCloner;
   Scene(std::string name, int buildIndex);
+  // Ownership changes in constant time; objects_ keeps no order.
+  void Adopt(std::unique_ptr<GameObject> go);
+  std::unique_ptr<GameObject> Release(GameObject* go);
 
   std::string name_;
   int buildIndex_ = -1;

@@ -250,20 +250,27 @@ std::size_t Scheduler::RunningCount() const {
 
 void Scheduler::Collect() {
   // Waiters of a removed routine read it as ended (Find returns null), so removal is
-  // always safe. Routines that a destroyed frame stops are collected next time.
-  for (std::size_t i = 0; i < states_.size();) {
+  // always safe. Routines that a destroyed frame stops are collected next time. One
+  // pass keeps the start order; frames are destroyed after it, as their destructors may
+  // start or stop routines.
+  std::size_t kept = 0;
+  std::vector<std::unique_ptr<RoutineState>> dead;
+  for (std::size_t i = 0; i < states_.size(); ++i) {
     RoutineState* s = states_[i].get();
     if (!(s->done || s->stopped) || s->running) {
-      ++i;
-      continue;
+      if (kept != i) states_[kept] = std::move(states_[i]);
+      ++kept;
+    } else {
+      dead.push_back(std::move(states_[i]));
     }
-    Routine::Handle h = std::exchange(s->handle, {});
-    std::unique_ptr<RoutineState> dead = std::move(states_[i]);
-    states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(i));
-    ++depth_;
-    if (h) h.destroy();
-    --depth_;
   }
+  if (dead.empty()) return;
+  states_.resize(kept);
+  ++depth_;
+  for (auto& s : dead) {
+    if (Routine::Handle h = std::exchange(s->handle, {})) h.destroy();
+  }
+  --depth_;
 }
 
 }  // namespace engine

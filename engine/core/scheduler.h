@@ -53,6 +53,16 @@ class Scheduler {
   // Stopping happens when the routine next suspends; a suspended one stops now.
   void StopForObject(ObjectRegistry::Id gameObject);
   void StopForComponent(ObjectRegistry::Id component);
+  // One pass for a whole destroyed subtree: stops the routines whose owner id the
+  // predicate names.
+  template <typename F>
+  void StopWhereOwner(F&& isStopped) {
+    bool any = false;
+    for (auto& s : states_) {
+      if (!s->done && !s->stopped && isStopped(s->owner)) s->stopped = any = true;
+    }
+    if (any && depth_ == 0) Collect();
+  }
   void StopAll();
 
   RoutineState* Find(std::uint64_t id) const;

@@ -29,7 +29,8 @@ constexpr float kMouseAxisScale = 0.1f;  // axis units per pixel (and per wheel 
 
 InputSystem::InputSystem() {
   touches.reserve(10);
-  hook_ = Engine::Get().AddHook(Engine::Phase::Input, [this] { Sample(); });
+  hook_ = Engine::Get().AddHook(Engine::Phase::Input, Engine::HookOrder::InputSampling,
+                                [this] { Sample(); });
 }
 InputSystem::~InputSystem() {
   if (Engine::Exists()) Engine::Get().RemoveHook(hook_);

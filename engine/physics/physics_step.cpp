@@ -7,7 +7,8 @@
 namespace engine {
 
 PhysicsStep::PhysicsStep() {
-  hook_ = Engine::Get().AddHook(Engine::Phase::FixedStep, [this] { Run(Time::fixedDeltaTime()); });
+  hook_ = Engine::Get().AddHook(Engine::Phase::FixedStep, Engine::HookOrder::PhysicsStep,
+                                [this] { Run(Time::fixedDeltaTime()); });
 }
 
 PhysicsStep::~PhysicsStep() {

@@ -10,7 +10,8 @@
 namespace engine {
 
 PointerEvents::PointerEvents() {
-  hook_ = Engine::Get().AddHook(Engine::Phase::PointerOver, [this] { Run(); });
+  hook_ = Engine::Get().AddHook(Engine::Phase::PointerOver, Engine::HookOrder::PointerEvents,
+                                [this] { Run(); });
 }
 
 PointerEvents::~PointerEvents() {

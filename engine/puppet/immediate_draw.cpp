@@ -10,12 +10,13 @@ namespace {
 struct ImmediateDrawSink final : EngineService {
   ImmediateDrawSink() {
     lines.reserve(256);
-    hook = Engine::Get().AddHook(Engine::Phase::Input, [this] {
-      lines.clear();
-      labels.clear();
-      guiColor = Color::white;
-      drawing = false;
-    });
+    hook =
+        Engine::Get().AddHook(Engine::Phase::Input, Engine::HookOrder::ImmediateDrawReset, [this] {
+          lines.clear();
+          labels.clear();
+          guiColor = Color::white;
+          drawing = false;
+        });
   }
   ~ImmediateDrawSink() override {
     if (Engine::Exists()) Engine::Get().RemoveHook(hook);

@@ -6,10 +6,11 @@
 namespace engine {
 
 RenderState::RenderState() {
-  frameHook_ = Engine::Get().AddHook(Engine::Phase::Input, [this] {
-    meshDraws.clear();
-    passes.clear();
-  });
+  frameHook_ =
+      Engine::Get().AddHook(Engine::Phase::Input, Engine::HookOrder::RenderStateReset, [this] {
+        meshDraws.clear();
+        passes.clear();
+      });
 }
 
 RenderState::~RenderState() = default;

@@ -31,7 +31,8 @@ void UIRegistry::AddEventSystem(EventSystem* e) { AddOnce(eventSystems_, e); }
 void UIRegistry::RemoveEventSystem(EventSystem* e) { RemoveWithDead(eventSystems_, e); }
 
 UIRegistry::UIRegistry() {
-  hook_ = Engine::Get().AddHook(Engine::Phase::Layout, [this] { UpdateCanvases(); });
+  hook_ = Engine::Get().AddHook(Engine::Phase::Layout, Engine::HookOrder::CanvasLayout,
+                                [this] { UpdateCanvases(); });
 }
 
 UIRegistry& UIRegistry::Get() { return Engine::Get().Service<UIRegistry>(); }

@@ -145,6 +145,20 @@ TEST_F(LifecycleTest, DestroyImmediateInsideUpdateIsSafeForLaterComponents) {
   EXPECT_EQ(log.calls.back(), "B.OnDestroy");
 }
 
+TEST_F(LifecycleTest, StartsThatAddComponentsAllRunInTheSameFrame) {
+  // Each link adds the next in its Start: far more passes than any fixed cap.
+  struct Link : Component {
+    int left = 0;
+    void Start() override {
+      gLog->Add("Start");
+      if (left > 0) gameObject()->AddComponent<Link>()->left = left - 1;
+    }
+  };
+  Make("Chain")->AddComponent<Link>()->left = 199;
+  StepFrames(1);
+  EXPECT_EQ(log.calls.size(), 200u);
+}
+
 TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStep) {
   struct FixedProbe : Component {
     void FixedUpdate() override { gLog->Add("F.FixedUpdate"); }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/bindings.h"
 #include "engine/core/component.h"
 #include "tests/support/engine_test.h"
@@ -93,6 +97,69 @@ TEST_F(ObjectTest, FindObjectOfTypeCountsDisabledComponentsOnActiveObjects) {
   EXPECT_EQ(FindObjectOfType<Counter>(), c);
   c->gameObject()->SetActive(false);
   EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+}
+
+// A miss is remembered; each way a match can come into view must end that.
+TEST_F(ObjectTest, FindObjectOfTypeMissLastsUntilAMatchCanAppear) {
+  struct Case {
+    const char* how;
+    std::function<GameObject*()> hide;  // a blocker out of view, and what to act on
+    std::function<void(GameObject*)> show;
+  };
+  auto underOffParent = [this] {
+    GameObject* parent = Make("Parent");
+    GameObject* child = Make("Child", parent);
+    child->AddComponent<Blocker>();
+    parent->SetActive(false);
+    return child;
+  };
+  const std::vector<Case> cases{
+      {"added to an active object", [this] { return Make("Live"); },
+       [](GameObject* go) { go->AddComponent<Blocker>(); }},
+      {"its object switched on",
+       [this] {
+         GameObject* go = Make("Off");
+         go->AddComponent<Blocker>();
+         go->SetActive(false);
+         return go;
+       },
+       [](GameObject* go) { go->SetActive(true); }},
+      {"its parent switched on", underOffParent,
+       [](GameObject* go) { go->transform()->parent()->gameObject()->SetActive(true); }},
+      {"moved under an active parent", underOffParent,
+       [this](GameObject* go) { go->transform()->SetParent(Make("Live")->transform()); }},
+      {"copied out", underOffParent, [](GameObject* go) { Instantiate(go); }},
+      {"a scene loaded", [this] { return Make("Live"); },
+       [this](GameObject*) {
+         SceneManager::Register("WithBlocker",
+                                [](Scene&) { GameObject::Create("B")->AddComponent<Blocker>(); });
+         LoadSceneNow("WithBlocker", LoadSceneMode::Additive);
+       }},
+  };
+  SceneManager::Register("Empty", [](Scene&) {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    LoadSceneNow("Empty");
+    GameObject* go = c.hide();
+    ASSERT_EQ(FindObjectOfType<Blocker>(), nullptr);
+    ASSERT_EQ(FindObjectOfType<IForbid>(), nullptr);
+    ASSERT_TRUE(FindObjectsOfType<IForbid>().empty());
+    c.show(go);
+    EXPECT_NE(FindObjectOfType<Blocker>(), nullptr);
+    EXPECT_NE(FindObjectOfType<IForbid>(), nullptr) << "interfaces too";
+    EXPECT_EQ(FindObjectsOfType<IForbid>().size(), 1u);
+  }
+}
+
+TEST_F(ObjectTest, FindObjectOfTypeMissSurvivesSwitchingOthersOff) {
+  GameObject* a = Make("A");
+  a->AddComponent<Counter>();
+  EXPECT_EQ(FindObjectOfType<Blocker>(), nullptr);
+  a->SetActive(false);
+  a->SetActive(true);  // activates something that is not a Blocker
+  EXPECT_EQ(FindObjectOfType<Blocker>(), nullptr);
+  Make("B")->AddComponent<Blocker>();
+  EXPECT_NE(FindObjectOfType<Blocker>(), nullptr);
 }
 
 TEST_F(ObjectTest, InstantiateCopiesValuesAndRemapsInnerReferences) {

@@ -136,4 +136,35 @@ TEST_F(SceneTest, UnloadSceneAsyncRemovesOnlyThatScene) {
   EXPECT_NE(GameObject::Find("StartRoot"), nullptr);
 }
 
+TEST_F(SceneTest, ObjectsLeaveTheirSceneInAnyOrderAndUnloadKeepsTheRootOrder) {
+  Scene* start = LoadSceneNow("Start");
+  std::vector<Ref<GameObject>> made;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* go = Make("R" + std::to_string(i));
+    go->AddComponent<Marker>();
+    made.emplace_back(go);
+    Make("C" + std::to_string(i), go)->AddComponent<Marker>();
+  }
+  EXPECT_EQ(start->objectCount(), 13u);
+  DestroyImmediate(made[1].get());
+  DestroyImmediate(made[4]->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(start->objectCount(), 10u);
+  for (int i : {0, 2, 3, 4, 5}) EXPECT_TRUE(made[static_cast<std::size_t>(i)]) << i;
+
+  Scene* extra = LoadSceneNow("Extra", LoadSceneMode::Additive);
+  made[3]->transform()->SetParent(GameObject::Find("ExtraRoot")->transform());
+  EXPECT_EQ(start->objectCount(), 8u);
+  EXPECT_EQ(extra->objectCount(), 3u);
+  EXPECT_EQ(made[3]->scene(), extra);
+  EXPECT_EQ(made[3]->transform()->GetChild(0)->gameObject()->scene(), extra);
+
+  events.clear();
+  SceneManager::UnloadSceneAsync("Start");
+  StepFrames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"StartRoot.OnDestroy", "R0.OnDestroy", "C0.OnDestroy",
+                                              "R2.OnDestroy", "C2.OnDestroy", "R4.OnDestroy",
+                                              "R5.OnDestroy", "C5.OnDestroy"}));
+  EXPECT_TRUE(made[3]);
+}
+
 }  // namespace
