@@ -18,6 +18,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_clock.h"
+#include "engine/resources/resources.h"
 #include "engine/screen/screen.h"
 #include "scenes/scene_list.h"
 
@@ -139,6 +140,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     out << kVersion << "\n";
     return 0;
   }
+  engine::Resources::SetFallbackAssetsPath(CLOCKWORLD_SOURCE_ASSETS_DIR);
   ScriptCommands::RegisterBuiltins();
   RegisterInputCommands();
   RegisterAudioCommands();

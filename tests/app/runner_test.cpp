@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner.h"
+#include "engine/resources/resources.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,11 +20,10 @@ struct RunResult {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "clockworld-runner" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
+    scratch_ = std::make_unique<test::ScratchFolder>("clockworld-runner");
+    dir_ = scratch_->path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { scratch_.reset(); }
 
   std::string WriteScript(const std::string& text) {
     auto path = dir_ / "test.cws";
@@ -39,6 +41,7 @@ class RunnerTest : public ::testing::Test {
     return {status, out.str(), err.str()};
   }
 
+  std::unique_ptr<test::ScratchFolder> scratch_;
   std::filesystem::path dir_;
 };
 
@@ -119,6 +122,17 @@ TEST_F(RunnerTest, TraceHasOneJsonObjectPerLine) {
   bool tick = false;
   for (auto& l : lines) tick |= l.find("Tick 1") != std::string::npos;
   EXPECT_TRUE(tick);
+}
+
+TEST_F(RunnerTest, FindsTheAssetsWithoutTheVariable) {
+  // Out of the checkout the build folder has no assets above it: the runner falls back
+  // to the checkout it was built from.
+  unsetenv("CLOCKWORLD_ASSETS_DIR");
+  std::filesystem::current_path(dir_);
+  ASSERT_EQ(Run({"--frames", "1"}).status, 0);
+  std::string assets = engine::Resources::assetsPath();
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(assets) / "audio/aurix_bank.json"))
+      << assets;
 }
 
 TEST_F(RunnerTest, HelpAndVersion) {
