@@ -75,15 +75,20 @@ int CheckRunLength(const RunnerOptions& o, std::ostream& err) {
 
 }  // namespace
 
+static_assert(kMaxFrames == 1073741824, "the usage text and the README name the longest run");
+
 std::string Usage() {
-  return "usage: clockworld [options]\n"
+  return "usage: clockworld [options]   (a run needs --frames, --seconds or --script)\n"
          "  --scene NAME     start in this scene (default: build index 0)\n"
-         "  --script FILE    play the input script FILE and check its expects\n"
-         "  --frames N       stop after N frames\n"
+         "  --script FILE    play the input script FILE and check its expects; without\n"
+         "                   --frames or --seconds the run ends with the script\n"
+         "  --frames N       stop after N frames (1 to 1073741824)\n"
          "  --seconds S      stop after S seconds of game time\n"
          "  --fps N          frames per second of the fixed frame step (default 30)\n"
          "  --seed N         seed of the engine's random generator (default 0)\n"
-         "  --data-dir DIR   folder for the save file and preferences\n"
+         "  --data-dir DIR   folder for the save file and preferences (default:\n"
+         "                   CLOCKWORLD_DATA_DIR, $XDG_DATA_HOME/clockworld or\n"
+         "                   ~/.local/share/clockworld)\n"
          "  --trace FILE     write the trace as JSON lines to FILE ('-' for stdout)\n"
          "  --handheld       run as on a phone (platform, screen size and dpi)\n"
          "  --screen WxH     screen size in pixels\n"
