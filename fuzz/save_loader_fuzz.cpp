@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/debug.h"
 #include "engine/platform/binary_io.h"
 #include "engine/platform/file.h"
 #include "framework/save/save.h"
@@ -98,5 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   game::Save::Read(std::span<const std::uint8_t>(data, size));
+  // Each run frees what it made, the log lines included: libFuzzer takes more allocations
+  // than frees for a leak, and scans the whole heap to make sure.
+  SaveSystem::ReadTables({});
+  engine::Debug::ClearEntries();
   return 0;
 }
