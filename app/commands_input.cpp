@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/script.h"
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
@@ -63,6 +65,10 @@ class DragStep final : public ScriptStep {
   Duration over_;
 };
 
+// A drag queues a move for each of its frames up front.
+constexpr double kMaxDragSeconds = 60;
+constexpr double kMaxDragFrames = kMaxDragSeconds * kMaxFps;
+
 bool ParsePoint(const Words& w, std::size_t at, Vector2& p) {
   return w.size() >= at + 2 && ParseFloat(w[at], p.x) && ParseFloat(w[at + 1], p.y);
 }
@@ -76,7 +82,7 @@ std::unique_ptr<ScriptStep> PointOrObject(const Words& w, std::string& error, bo
   Vector2 p;
   if (w.size() == 3 && ParsePoint(w, 1, p))
     return std::make_unique<InputStep>([queue, p] { queue(p); });
-  error = "'" + w[0] + "' takes a point (X Y in pixels) or 'on NAME'";
+  error = Quote(w[0]) + " takes a point (X Y in pixels) or 'on NAME'";
   return nullptr;
 }
 
@@ -99,8 +105,16 @@ void RegisterInputCommands() {
         std::size_t end = w.size();
         Duration over{true, 0.5};
         if (end >= 2 && w[end - 2] == "over") {
-          if (!ParseDuration(w[end - 1], over)) {
-            error = "malformed duration '" + w[end - 1] + "' (frames like 12 or seconds like 1.5s)";
+          const DurationParse parsed = ParseDuration(w[end - 1], over);
+          if (parsed == DurationParse::Malformed) {
+            error = "malformed duration " + Quote(w[end - 1]) +
+                    " (frames like 12 or seconds like 1.5s)";
+            return nullptr;
+          }
+          if (parsed == DurationParse::TooLong ||
+              over.value > (over.seconds ? kMaxDragSeconds : kMaxDragFrames)) {
+            error = fmt::format("'drag' lasts at most {} s or {} frames, not {}", kMaxDragSeconds,
+                                kMaxDragFrames, Quote(w[end - 1]));
             return nullptr;
           }
           end -= 2;

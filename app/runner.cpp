@@ -1,6 +1,8 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -18,6 +20,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_clock.h"
+#include "engine/resources/resources.h"
 #include "engine/screen/screen.h"
 #include "scenes/scene_list.h"
 
@@ -30,17 +33,62 @@ bool ParseInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
+
+// Digits only, yet past what long long holds: a count far too large, not a typo.
+bool IsHugeCount(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Plural(std::size_t n, std::string_view one) {
+  return fmt::format("{} {}{}", n, one, n == 1 ? "" : "s");
+}
+
+// Checks what only the options together say: that the run does something, and that its
+// length in frames fits.
+int CheckRunLength(const RunnerOptions& o, std::ostream& err) {
+  if (o.help || o.version) return -1;
+  if (o.frames >= 0 && o.seconds >= 0) {
+    err << "clockworld: give --frames or --seconds, not both\n";
+    return 2;
+  }
+  if (o.frames < 0 && o.seconds < 0 && o.script.empty()) {
+    err << "clockworld: nothing to run: give --frames N, --seconds S or --script FILE "
+           "(--help lists the options)\n";
+    return 2;
+  }
+  if (o.seconds >= 0) {
+    const double frames = std::round(o.seconds * o.fps);
+    if (frames > kMaxFrames) {
+      err << fmt::format(
+          "clockworld: --seconds {} at {} fps is more than the longest run ({} frames)\n",
+          o.seconds, o.fps, kMaxFrames);
+      return 2;
+    }
+    if (frames < 1) {
+      err << fmt::format("clockworld: --seconds {} at {} fps is less than one frame\n", o.seconds,
+                         o.fps);
+      return 2;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
+static_assert(kMaxFrames == 1073741824, "the usage text and the README name the longest run");
+
 std::string Usage() {
-  return "usage: clockworld [options]\n"
+  return "usage: clockworld [options]   (a run needs --frames, --seconds or --script)\n"
          "  --scene NAME     start in this scene (default: build index 0)\n"
-         "  --script FILE    play the input script FILE and check its expects\n"
-         "  --frames N       stop after N frames\n"
+         "  --script FILE    play the input script FILE and check its expects; without\n"
+         "                   --frames or --seconds the run ends with the script\n"
+         "  --frames N       stop after N frames (1 to 1073741824)\n"
          "  --seconds S      stop after S seconds of game time\n"
          "  --fps N          frames per second of the fixed frame step (default 30)\n"
          "  --seed N         seed of the engine's random generator (default 0)\n"
-         "  --data-dir DIR   folder for the save file and preferences\n"
+         "  --data-dir DIR   folder for the save file and preferences (default:\n"
+         "                   CLOCKWORLD_DATA_DIR, $XDG_DATA_HOME/clockworld or\n"
+         "                   ~/.local/share/clockworld)\n"
          "  --trace FILE     write the trace as JSON lines to FILE ('-' for stdout)\n"
          "  --handheld       run as on a phone (platform, screen size and dpi)\n"
          "  --screen WxH     screen size in pixels\n"
@@ -72,7 +120,7 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
     } else if (a == "--device-time") {
       if (!value(o.deviceTime)) return 2;
       if (!engine::DeviceDateTime::Parse(o.deviceTime)) {
-        err << "clockworld: bad device time '" << o.deviceTime << "' (YYYY-MM-DD HH:MM:SS)\n";
+        err << "clockworld: bad device time " << Quote(o.deviceTime) << " (YYYY-MM-DD HH:MM:SS)\n";
         return 2;
       }
     } else if (a == "--handheld") {
@@ -83,7 +131,7 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
       std::size_t x = v.find('x');
       if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
           w < 1 || h < 1 || w > 100000 || h > 100000) {
-        err << "clockworld: bad screen size '" << v << "' (WIDTHxHEIGHT)\n";
+        err << "clockworld: bad screen size " << Quote(v) << " (WIDTHxHEIGHT)\n";
         return 2;
       }
       o.screenWidth = static_cast<int>(w);
@@ -91,7 +139,7 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
     } else if (a == "--dpi") {
       if (!value(v)) return 2;
       if (!ParseFloat(v, o.dpi) || o.dpi <= 0) {
-        err << "clockworld: bad number '" << v << "' for --dpi\n";
+        err << "clockworld: bad number " << Quote(v) << " for --dpi\n";
         return 2;
       }
     } else if (a == "--scene") {
@@ -104,30 +152,42 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
       if (!value(o.trace)) return 2;
     } else if (a == "--frames" || a == "--fps" || a == "--seed") {
       if (!value(v)) return 2;
-      if (!ParseInt(v, n) || n < 0 || (a == "--fps" && (n < 1 || n > 1000)) || n > 0xffffffffLL) {
-        err << "clockworld: bad number '" << v << "' for " << a << "\n";
+      const bool parsed = ParseInt(v, n);
+      if (a == "--frames" && ((parsed && n > kMaxFrames) || (!parsed && IsHugeCount(v)))) {
+        err << fmt::format("clockworld: --frames {} is more than the longest run ({} frames)\n",
+                           Quote(v), kMaxFrames);
+        return 2;
+      }
+      if (a == "--frames" && parsed && n < 1) {
+        err << "clockworld: --frames takes 1 or more: a run of no frames tests nothing\n";
+        return 2;
+      }
+      if (!parsed || n < 0 || (a == "--fps" && (n < 1 || n > kMaxFps)) || n > 0xffffffffLL) {
+        err << "clockworld: bad number " << Quote(v) << " for " << a
+            << (a == "--fps" ? fmt::format(" (1 to {})", kMaxFps) : "") << "\n";
         return 2;
       }
       if (a == "--frames")
-        o.frames = static_cast<int>(std::min<long long>(n, 1 << 30));
+        o.frames = static_cast<int>(n);
       else if (a == "--fps")
         o.fps = static_cast<int>(n);
       else
         o.seed = static_cast<std::uint32_t>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return 2;
-      float s = 0;
-      if (!ParseFloat(v, s) || s < 0) {
-        err << "clockworld: bad number '" << v << "' for --seconds\n";
+      double s = 0;
+      if (!ParseDouble(v, s) || s < 0) {
+        err << "clockworld: bad number " << Quote(v)
+            << " for --seconds (seconds of game time, like 2.5)\n";
         return 2;
       }
       o.seconds = s;
     } else {
-      err << "clockworld: unknown option '" << a << "'\n" << Usage();
+      err << "clockworld: unknown option " << Quote(a) << "\n" << Usage();
       return 2;
     }
   }
-  return -1;
+  return CheckRunLength(o, err);
 }
 
 int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
@@ -139,6 +199,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     out << kVersion << "\n";
     return 0;
   }
+  engine::Resources::SetFallbackAssetsPath(CLOCKWORLD_SOURCE_ASSETS_DIR);
   ScriptCommands::RegisterBuiltins();
   RegisterInputCommands();
   RegisterAudioCommands();
@@ -206,9 +267,12 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
 
     const float dt = 1.0f / static_cast<float>(o.fps);
     const bool limited = o.frames >= 0 || o.seconds >= 0;
-    const int frameLimit = o.frames >= 0    ? o.frames
-                           : o.seconds >= 0 ? static_cast<int>(o.seconds * o.fps + 0.5)
-                                            : -1;
+    // ParseOptions keeps both within the longest run; a script alone stops there too.
+    const int frameLimit =
+        o.frames >= 0 ? std::min(o.frames, kMaxFrames)
+        : o.seconds >= 0
+            ? static_cast<int>(std::min<double>(std::round(o.seconds * o.fps), kMaxFrames))
+            : kMaxFrames;
     std::size_t cursor = 0;
     int framesRun = 0;
     while (exitCode == 0) {
@@ -219,7 +283,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
         if (r == ScriptStep::Result::Hold) break;
         if (r == ScriptStep::Result::Fail) {
           failure = fmt::format("{}:{}: expectation failed at frame {}: {}", step.file, step.line,
-                                engine::Time::frameCount(), step.text);
+                                engine::Time::frameCount(), Shorten(step.text));
           exitCode = 1;
           break;
         }
@@ -227,11 +291,13 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       }
       if (exitCode) break;
       bool scriptDone = cursor >= script.steps.size();
-      if (limited ? framesRun >= frameLimit : scriptDone) {
-        if (!scriptDone && script.steps[cursor]->isExpect()) {
+      if (!limited && scriptDone) break;
+      if (framesRun >= frameLimit) {
+        if (!scriptDone && (script.steps[cursor]->isExpect() || !limited)) {
           ScriptStep& step = *script.steps[cursor];
-          failure = fmt::format("{}:{}: the run ended at frame {} before this held: {}", step.file,
-                                step.line, engine::Time::frameCount(), step.text);
+          failure = fmt::format("{}:{}: the run ended at frame {} before this {}: {}", step.file,
+                                step.line, engine::Time::frameCount(),
+                                step.isExpect() ? "held" : "ended", Shorten(step.text));
           exitCode = 1;
         }
         break;
@@ -240,27 +306,37 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       ++framesRun;
     }
 
-    out << fmt::format("clockworld: scene '{}', {} frames ({:.2f} s at {} fps), seed {}\n", start,
-                       engine::Time::frameCount(), engine::Time::timeAsDouble(), o.fps, o.seed);
+    // A run that stepped no frame and held no expect tested nothing: never "ok".
+    if (exitCode == 0 && framesRun == 0 && run.expectsHeld == 0) {
+      failure = "clockworld: the run did nothing: no frame ran and no expect held";
+      exitCode = 2;
+    }
+
+    out << fmt::format("clockworld: scene '{}', {} ({:.2f} s at {} fps), seed {}\n", start,
+                       Plural(static_cast<std::size_t>(engine::Time::frameCount()), "frame"),
+                       engine::Time::timeAsDouble(), o.fps, o.seed);
     std::string loaded;
     for (auto& [name, count] : sceneLoads) {
       loaded += (loaded.empty() ? "" : ", ") + name + (count > 1 ? fmt::format(" x{}", count) : "");
     }
     out << "scenes loaded: " << (loaded.empty() ? "none" : loaded) << "\n";
-    out << fmt::format("log: {} lines ({} warnings, {} errors)\n", run.log.size(), warnings,
-                       errors);
+    out << fmt::format("log: {} ({}, {})\n", Plural(run.log.size(), "line"),
+                       Plural(warnings, "warning"), Plural(errors, "error"));
     std::size_t expects = 0;
     for (auto& s : script.steps) expects += s->isExpect() ? 1 : 0;
     if (!o.script.empty()) {
-      out << fmt::format("script {}: {} lines, {} of {} expects held\n", o.script,
-                         script.steps.size(), run.expectsHeld, expects);
+      out << fmt::format("script {}: {}, {} of {} held\n", o.script,
+                         Plural(script.steps.size(), "line"), run.expectsHeld,
+                         Plural(expects, "expect"));
     }
-    if (!o.trace.empty()) out << fmt::format("trace: {} lines to {}\n", trace.lines(), o.trace);
+    if (!o.trace.empty()) {
+      out << fmt::format("trace: {} to {}\n", Plural(trace.lines(), "line"), o.trace);
+    }
     engine::Trace::SetSink({});
     engine::Debug::RemoveListener(logListener);
     engine::Debug::SetEcho(false);
   }
-  if (exitCode == 1) err << failure << "\n";
+  if (!failure.empty()) err << failure << "\n";
   out << (exitCode == 0 ? "result: ok\n" : "result: FAILED\n");
   return exitCode;
 }

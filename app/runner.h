@@ -8,11 +8,14 @@
 namespace app {
 
 struct RunnerOptions {
-  std::string scene;    // empty: build index 0
-  std::string script;   // empty: no script
-  int frames = -1;      // stop after this many frames (-1: when the script ends)
-  double seconds = -1;  // or after this much game time
-  int fps = 30;
+  std::string scene;   // empty: build index 0
+  std::string script;  // empty: no script
+  // Stop after this many frames (-1: not given), or after this much game time (-1: not
+  // given); with neither, when the script ends. ParseOptions keeps both within kMaxFrames
+  // and refuses a run with no length and no script.
+  int frames = -1;
+  double seconds = -1;
+  int fps = 30;  // 1 to kMaxFps
   std::uint32_t seed = 0;
   std::string dataDir;    // empty: the default persistent data folder
   std::string trace;      // empty: none; "-": standard output
@@ -35,7 +38,8 @@ std::string Usage();
 
 // Runs the game headless: loads the scene, steps frames at the fixed rate, feeds the
 // script's input and checks its expectations. Exit status: 0 when every expect held,
-// 1 naming the failing expect and its frame, 2 for a bad script or option.
+// 1 naming the failing expect and its frame, 2 for a bad script or option, or for a run
+// that did nothing (no frame and no expect).
 int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

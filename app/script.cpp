@@ -1,10 +1,16 @@
 #include "app/script.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -13,7 +19,34 @@
 namespace app {
 
 std::string ScriptError::Describe() const {
-  return file + ":" + std::to_string(line) + ": " + reason;
+  // Line 0: the file as a whole.
+  return file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+}
+
+namespace {
+
+// Where to cut a text to about `shown` bytes, never inside a UTF-8 sequence.
+std::size_t CutAt(std::string_view text, std::size_t shown) {
+  if (text.size() <= shown) return text.size();
+  std::size_t cut = shown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
+}
+
+std::string LengthNote(std::string_view text) { return fmt::format("... ({} bytes)", text.size()); }
+
+}  // namespace
+
+std::string Quote(std::string_view text) {
+  const std::size_t cut = CutAt(text, 40);
+  std::string quoted = "'" + std::string(text.substr(0, cut)) + "'";
+  return cut == text.size() ? quoted : quoted + LengthNote(text);
+}
+
+std::string Shorten(std::string_view text) {
+  const std::size_t cut = CutAt(text, 120);
+  std::string out(text.substr(0, cut));
+  return cut == text.size() ? out : out + LengthNote(text);
 }
 
 std::vector<std::string> SplitWords(std::string_view line, bool& ok) {
@@ -54,23 +87,39 @@ bool ParseFloat(std::string_view w, float& out) {
   return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
 }
 
-bool ParseDuration(std::string_view w, Duration& out) {
+bool ParseDouble(std::string_view w, double& out) {
+  if (w.empty()) return false;
+  auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+  return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
+}
+
+DurationParse ParseDuration(std::string_view w, Duration& out) {
   out = {};
   if (!w.empty() && w.back() == 's') {
-    float v;
-    if (!ParseFloat(w.substr(0, w.size() - 1), v) || v < 0) return false;
+    double v;
+    if (!ParseDouble(w.substr(0, w.size() - 1), v) || v < 0) return DurationParse::Malformed;
+    if (v > kMaxSeconds) return DurationParse::TooLong;
     out.seconds = true;
     out.value = v;
-    return true;
+    return DurationParse::Ok;
   }
-  int frames = 0;
+  long long frames = 0;
   auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), frames);
-  if (w.empty() || ec != std::errc() || p != w.data() + w.size() || frames < 0) return false;
-  out.value = frames;
-  return true;
+  if (w.empty() || p != w.data() + w.size()) return DurationParse::Malformed;
+  if (ec == std::errc::result_out_of_range) return DurationParse::TooLong;
+  if (ec != std::errc() || frames < 0) return DurationParse::Malformed;
+  if (frames > kMaxFrames) return DurationParse::TooLong;
+  out.value = static_cast<double>(frames);
+  return DurationParse::Ok;
+}
+
+std::string TooLongReason(std::string_view w) {
+  return fmt::format("duration {} is longer than the longest run ({} frames, or {:.0f} s)",
+                     Quote(w), kMaxFrames, kMaxSeconds);
 }
 
 int Duration::Frames(int fps) const {
+  // Bounded at parsing: at most kMaxSeconds at kMaxFps, so the product fits.
   return seconds ? static_cast<int>(std::ceil(value * fps - 1e-9)) : static_cast<int>(value);
 }
 
@@ -78,7 +127,7 @@ int ScriptRun::frame() const { return engine::Time::frameCount(); }
 double ScriptRun::time() const { return engine::Time::timeAsDouble(); }
 
 ScriptStep::Result ExpectStep::Tick(ScriptRun& run) {
-  if (deadline_ < 0) deadline_ = run.frame() + within_.Frames(run.fps());
+  if (deadline_ < 0) deadline_ = static_cast<long long>(run.frame()) + within_.Frames(run.fps());
   if (Holds(run)) {
     ++run.expectsHeld;
     return Result::Done;
@@ -94,11 +143,17 @@ bool ParseWithin(const std::vector<std::string>& w, std::size_t from, Duration& 
     error = "expected 'within DURATION' after the expectation";
     return false;
   }
-  if (!ParseDuration(w[from + 1], out)) {
-    error = "malformed duration '" + w[from + 1] + "' (frames like 12 or seconds like 1.5s)";
-    return false;
+  switch (ParseDuration(w[from + 1], out)) {
+    case DurationParse::Ok:
+      return true;
+    case DurationParse::TooLong:
+      error = TooLongReason(w[from + 1]);
+      return false;
+    case DurationParse::Malformed:
+      break;
   }
-  return true;
+  error = "malformed duration " + Quote(w[from + 1]) + " (frames like 12 or seconds like 1.5s)";
+  return false;
 }
 
 namespace {
@@ -128,13 +183,13 @@ class WaitStep final : public ScriptStep {
  public:
   explicit WaitStep(Duration d) : d_(d) {}
   Result Tick(ScriptRun& run) override {
-    if (until_ < 0) until_ = run.frame() + d_.Frames(run.fps());
+    if (until_ < 0) until_ = static_cast<long long>(run.frame()) + d_.Frames(run.fps());
     return run.frame() >= until_ ? Result::Done : Result::Hold;
   }
 
  private:
   Duration d_;
-  int until_ = -1;
+  long long until_ = -1;  // the frame number; wider than int, so it can't wrap
 };
 
 class ExpectLog final : public ExpectStep {
@@ -169,7 +224,7 @@ class ExpectScene final : public ExpectStep {
 bool Point(const std::vector<std::string>& w, std::size_t at, engine::Vector2& p,
            std::string& error) {
   if (w.size() != at + 2 || !ParseFloat(w[at], p.x) || !ParseFloat(w[at + 1], p.y)) {
-    error = "'" + w[0] + "' takes a point: X Y in pixels";
+    error = Quote(w[0]) + " takes a point: X Y in pixels";
     return false;
   }
   return true;
@@ -200,7 +255,12 @@ void ScriptCommands::RegisterBuiltins() {
   using W = std::vector<std::string>;
   Register("wait", [](const W& w, std::string& error) -> std::unique_ptr<ScriptStep> {
     Duration d;
-    if (w.size() != 2 || !ParseDuration(w[1], d)) {
+    const DurationParse parsed = w.size() == 2 ? ParseDuration(w[1], d) : DurationParse::Malformed;
+    if (parsed == DurationParse::TooLong) {
+      error = "'wait' " + TooLongReason(w[1]);
+      return nullptr;
+    }
+    if (parsed != DurationParse::Ok) {
       error = "'wait' takes frames (12) or seconds (1.5s)";
       return nullptr;
     }
@@ -248,7 +308,7 @@ void ScriptCommands::RegisterBuiltins() {
     }
     const Parser* p = FindExpect(w[1]);
     if (!p) {
-      error = "unknown expectation '" + w[1] + "'";
+      error = "unknown expectation " + Quote(w[1]);
       return nullptr;
     }
     return (*p)(w, error);
@@ -286,7 +346,7 @@ Script Script::Parse(std::string_view text, std::string file) {
     if (!ok) throw ScriptError{file, number, "unclosed quote"};
     if (words.empty()) continue;
     const ScriptCommands::Parser* parser = ScriptCommands::Find(words[0]);
-    if (!parser) throw ScriptError{file, number, "unknown command '" + words[0] + "'"};
+    if (!parser) throw ScriptError{file, number, "unknown command " + Quote(words[0])};
     std::string error;
     std::unique_ptr<ScriptStep> step = (*parser)(words, error);
     if (!step) throw ScriptError{file, number, error.empty() ? "malformed line" : error};
@@ -300,11 +360,43 @@ Script Script::Parse(std::string_view text, std::string file) {
 }
 
 Script Script::Load(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) throw ScriptError{path, 0, "no such script file"};
+  if (fs::is_directory(status)) throw ScriptError{path, 0, "is a folder, not a script file"};
+  // A device or a pipe could block or never end.
+  if (!fs::is_regular_file(status)) throw ScriptError{path, 0, "is not a regular file"};
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kMaxBytes) {
+    throw ScriptError{path, 0,
+                      fmt::format("is too large for a script (over {} MiB)", kMaxBytes >> 20)};
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{path, 0, "can't open the script file"};
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path);
+  if (!in) {
+    throw ScriptError{path, 0,
+                      std::string("can't read the script file (") + std::strerror(errno) + ")"};
+  }
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.gcount() != static_cast<std::streamsize>(text.size())) {
+    throw ScriptError{path, 0, "can't read the script file"};
+  }
+  // Text has no control characters but tabs and line ends; anything else is some other
+  // kind of file given by mistake.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + i, '\n'));
+      throw ScriptError{path, line,
+                        fmt::format("not a text script: byte 0x{:02X} at offset {}", c, i)};
+    }
+  }
+  Script script = Parse(text, path);
+  if (script.steps.empty()) {
+    throw ScriptError{path, 0, "holds no commands, only blank lines and comments"};
+  }
+  return script;
 }
 
 }  // namespace app

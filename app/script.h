@@ -34,14 +34,31 @@ struct ScriptError {
 // Splits a line into words; a double-quoted word may hold blanks and \" escapes.
 std::vector<std::string> SplitWords(std::string_view line, bool& ok);
 
-// Durations are whole frames ("12") or seconds ("1.5s").
+// The longest run in frames (about 414 days at 30 fps): frame numbers, waits and
+// deadlines stay far from the end of int.
+inline constexpr int kMaxFrames = 1 << 30;
+// The fastest frame rate the runner takes.
+inline constexpr int kMaxFps = 1000;
+// The longest duration in seconds: within the longest run at the fastest rate.
+inline constexpr double kMaxSeconds = kMaxFrames / kMaxFps;
+
+// Durations are whole frames ("12") or seconds ("1.5s"), at most the longest run.
 struct Duration {
   bool seconds = false;
   double value = 0;
   int Frames(int fps) const;
 };
-bool ParseDuration(std::string_view word, Duration& out);
+enum class DurationParse { Ok, Malformed, TooLong };
+DurationParse ParseDuration(std::string_view word, Duration& out);
+// Why a duration that parsed as TooLong is refused.
+std::string TooLongReason(std::string_view word);
 bool ParseFloat(std::string_view word, float& out);
+bool ParseDouble(std::string_view word, double& out);
+
+// A word for a message, quoted as written and cut short past a few dozen characters.
+std::string Quote(std::string_view text);
+// A script line for a message, cut short past a long line's worth.
+std::string Shorten(std::string_view text);
 
 // The command table; the engine layers add their own commands.
 class ScriptCommands {
@@ -60,7 +77,10 @@ class Script {
  public:
   // Throws ScriptError naming file:line for an unknown command or a malformed line.
   static Script Parse(std::string_view text, std::string file);
+  // Also throws, naming the file, for a folder, a file it can't read, one too large for
+  // a script, a binary file or one without a single command.
   static Script Load(const std::string& path);
+  static constexpr std::size_t kMaxBytes = 16u << 20;
   std::vector<std::unique_ptr<ScriptStep>> steps;
   std::string file;
 };
@@ -93,7 +113,7 @@ class ExpectStep : public ScriptStep {
 
  private:
   Duration within_;
-  int deadline_ = -1;
+  long long deadline_ = -1;  // the frame number; wider than int, so it can't wrap
 };
 
 // Reads the optional "within DURATION" tail of an expect; the default is 5 seconds.

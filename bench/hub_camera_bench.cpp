@@ -17,15 +17,15 @@
 #include "framework/rooms/hub01.h"
 #include "scenes/scene_list.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace engine;
 
 void HubSwipeFrame(benchmark::State& state) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-hub";
-  std::filesystem::create_directories(dir);
-  setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
+  test::ScratchFolder data("clockworld-bench-hub");
+  setenv("CLOCKWORLD_DATA_DIR", data.path().c_str(), 1);
   {
     Engine engine;
     game::ApplyProjectSettings();
@@ -72,8 +72,6 @@ void HubSwipeFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(HubSwipeFrame);
 

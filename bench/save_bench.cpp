@@ -11,21 +11,14 @@
 #include "interface/main_menu.h"
 #include "levels/level3/world_lamps.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A data folder of its own, removed at the end.
 struct ScratchData {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-save";
-  ScratchData() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
-  }
-  ~ScratchData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  test::ScratchFolder folder{"clockworld-bench-save"};
+  ScratchData() { setenv("CLOCKWORLD_DATA_DIR", folder.path().c_str(), 1); }
 };
 
 void SaveGame(benchmark::State& state) {

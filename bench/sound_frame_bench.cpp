@@ -17,6 +17,7 @@
 #include "framework/sound/sound_wheel.h"
 #include "framework/sound/theme_and_ambience.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ game::Clock* MakeClock(const char* name, float speed) {
 }
 
 void SoundFrame(benchmark::State& state) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-sound";
-  std::filesystem::create_directories(dir);
-  setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
+  test::ScratchFolder data("clockworld-bench-sound");
+  setenv("CLOCKWORLD_DATA_DIR", data.path().c_str(), 1);
   {
     engine::Engine engine;
     engine::GameObject::Create("Ambience")->AddComponent<game::ThemeAndAmbience>();
@@ -76,8 +76,6 @@ void SoundFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(scope.count()) / static_cast<double>(frames));
     state.counters["posts_in_log"] = benchmark::Counter(static_cast<double>(posts));
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(SoundFrame);
 

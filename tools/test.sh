@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal debug build and the AddressSanitizer + UBSan
-# build. Each test case runs in a process of its own.
+# build, each test case in a process of its own; then the text table check, the demo
+# script, and the fuzz smoke when clang is there. Builds use every core unless JOBS says
+# otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake --preset debug >/dev/null
 cmake --preset asan >/dev/null
@@ -17,12 +19,15 @@ ctest --preset debug -j "$jobs" || status=1
 echo "== tests (asan + ubsan)"
 ctest --preset asan -j "$jobs" || status=1
 
+echo "== text table against the code"
+python3 tools/check_texts.py || status=1
+
 echo "== demo script (debug)"
 build/debug/app/clockworld --script assets/scripts/demo.cws >/dev/null || status=1
 
-if [ -x tools/fuzz_smoke.sh ]; then
+if command -v clang++ >/dev/null; then
   echo "== fuzz smoke"
-  tools/fuzz_smoke.sh || status=1
+  FUZZ_JOBS=$jobs tools/fuzz_smoke.sh || status=1
 fi
 
 exit $status

@@ -1,12 +1,16 @@
 #include "engine/platform/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -53,16 +57,47 @@ void SyncFolder(const std::string& dir) {
   ::close(fd);
 }
 
-// Temporary files that an interrupted earlier write of this target left behind.
+// The writer's process id from a temporary name "PREFIX<pid>-<counter>"; 0 when the
+// name is not of that form.
+pid_t WriterOf(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  std::string_view rest = name.substr(prefix.size());
+  long pid = 0;
+  unsigned long counter = 0;
+  const char* end = rest.data() + rest.size();
+  auto [p, ec] = std::from_chars(rest.data(), end, pid);
+  if (ec != std::errc() || p == end || *p != '-' || pid <= 0 ||
+      pid > std::numeric_limits<pid_t>::max()) {
+    return 0;
+  }
+  auto [q, ec2] = std::from_chars(p + 1, end, counter);
+  if (ec2 != std::errc() || q != end) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Temporary files that an interrupted earlier write of this target left behind: of this
+// target's pattern only, and only where no running write can own them. A write in flight
+// is one of a live process (this one included: another thread), unless the file is older
+// than any write takes, which covers a process id used again and another machine on a
+// shared folder. The age is by the file system's clock: housekeeping, not game time.
 void RemoveStaleTemps(const std::string& dir, const std::string& fileName) {
+  namespace fs = std::filesystem;
+  constexpr auto kSafeAge = std::chrono::hours(1);
   std::error_code ec;
   const std::string prefix = TempPrefix(fileName);
-  std::vector<std::filesystem::path> stale;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) == 0) stale.push_back(it->path());
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const pid_t writer = WriterOf(name, prefix);
+    if (writer == 0) continue;
+    std::error_code timeError;
+    const fs::file_time_type written = fs::last_write_time(it->path(), timeError);
+    const bool old = !timeError && fs::file_time_type::clock::now() - written > kSafeAge;
+    if (old || !IsRunning(writer)) stale.push_back(it->path());
   }
-  for (const auto& p : stale) std::filesystem::remove(p, ec);
+  for (const auto& p : stale) fs::remove(p, ec);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace engine {
 // Whole-file operations. Failures are results (false / empty), never exceptions. Every
 // write is atomic: the bytes go to a temporary file in the same folder, are flushed to
 // the disk and then renamed over the target, so a crash leaves the old file or the new
-// one, never part of either.
+// one, never part of either. A good write also removes the target's temporary files that
+// crashed writers left: those of processes no longer running, or over an hour old.
 class File {
  public:
   static bool Exists(std::string_view path);

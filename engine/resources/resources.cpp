@@ -101,6 +101,11 @@ std::string ExecutableFolder() {
   return Path::GetDirectoryName(std::string_view(buf.data(), static_cast<std::size_t>(n)));
 }
 
+std::string& FallbackAssetsPath() {
+  static std::string path;
+  return path;
+}
+
 }  // namespace
 
 void Resources::Add(std::string name, std::type_index type, std::shared_ptr<void> asset) {
@@ -169,14 +174,22 @@ GameObject* Resources::LoadTemplate(std::string_view name) {
 std::string Resources::assetsPath() {
   if (const char* env = std::getenv("CLOCKWORLD_ASSETS_DIR"); env && *env) return env;
   std::string dir = ExecutableFolder();
+  if (!dir.empty()) {
+    std::string installed = Path::Combine(Path::GetDirectoryName(dir), "share/clockworld/assets");
+    if (Directory::Exists(installed)) return installed;
+  }
   for (int up = 0; up < 6 && !dir.empty(); ++up) {
     std::string candidate = Path::Combine(dir, "assets");
     if (Directory::Exists(candidate)) return candidate;
     if (dir == "/") break;
     dir = Path::GetDirectoryName(dir);
   }
+  if (!FallbackAssetsPath().empty() && Directory::Exists(FallbackAssetsPath()))
+    return FallbackAssetsPath();
   return "assets";
 }
+
+void Resources::SetFallbackAssetsPath(std::string path) { FallbackAssetsPath() = std::move(path); }
 
 AsyncOperation Resources::UnloadUnusedAssets() {
   if (ResourceCache* cache = Cache()) {

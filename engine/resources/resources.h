@@ -39,9 +39,14 @@ class Resources {
   // An object template (Engine::RegisterTemplate) to hand to Instantiate; null if missing.
   static GameObject* LoadTemplate(std::string_view name);
 
-  // CLOCKWORLD_ASSETS_DIR when set, else the nearest "assets" folder beside the
-  // executable or above it.
+  // The assets folder: CLOCKWORLD_ASSETS_DIR when set; else an installed one
+  // (BIN/../share/clockworld/assets beside the executable's BIN folder); else the
+  // nearest "assets" folder beside the executable or above it (a build inside the
+  // checkout); else the fallback the host gave; else "assets" in the working folder.
   static std::string assetsPath();
+  // Where to look when nothing near the executable is an assets folder: the runner
+  // gives the checkout's folder it was built from, for build folders outside it.
+  static void SetFallbackAssetsPath(std::string path);
 
   // Frees the cached text assets that nobody else holds; registered assets stay.
   static AsyncOperation UnloadUnusedAssets();

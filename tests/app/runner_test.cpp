@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/runner.h"
+#include "engine/resources/resources.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,11 +24,10 @@ struct RunResult {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "clockworld-runner" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
+    scratch_ = std::make_unique<test::ScratchFolder>("clockworld-runner");
+    dir_ = scratch_->path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { scratch_.reset(); }
 
   std::string WriteScript(const std::string& text) {
     auto path = dir_ / "test.cws";
@@ -39,6 +45,7 @@ class RunnerTest : public ::testing::Test {
     return {status, out.str(), err.str()};
   }
 
+  std::unique_ptr<test::ScratchFolder> scratch_;
   std::filesystem::path dir_;
 };
 
@@ -82,13 +89,123 @@ TEST_F(RunnerTest, BadScriptLinesStopWithFileLineAndReason) {
         Case{"wait -3", "'wait' takes"}, Case{"wait 1.5x", "'wait' takes"},
         Case{"expect log \"unclosed", "unclosed quote"},
         Case{"expect weather sunny", "unknown expectation"},
-        Case{"expect log hi within soon", "malformed duration"}}) {
+        Case{"expect log hi within soon", "malformed duration"},
+        // Frame counts past the longest run are refused, never wrapped.
+        Case{"wait 2147483647", "longer than the longest run"},
+        Case{"wait 99999999999999999999", "longer than the longest run"},
+        Case{"wait 1e10s", "longer than the longest run"},
+        Case{"expect log hi within 1e10s", "longer than the longest run"},
+        Case{"wait nans", "'wait' takes"}, Case{"wait infs", "'wait' takes"},
+        Case{"wait -0.5s", "'wait' takes"},
+        Case{"drag 0 0 9 9 over 61s", "'drag' lasts at most 60 s"},
+        // A long word is quoted cut short.
+        Case{std::string(5000, 'x'), "'xxxxxxxxxx"}, Case{std::string(5000, 'x'), "(5000 bytes)"},
+        Case{"expect " + std::string(3000, 'y'), "(3000 bytes)"}}) {
     std::string script = WriteScript("wait 1\n" + c.line + "\n");
     RunResult r = Run({"--script", script});
     EXPECT_EQ(r.status, 2) << c.line;
     EXPECT_NE(r.err.find("test.cws:2: "), std::string::npos) << c.line << " -> " << r.err;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.line << " -> " << r.err;
+    EXPECT_LT(r.err.size(), 300u) << "the message stays short";
   }
+}
+
+TEST_F(RunnerTest, OptionsThatMakeNoSenseOrNoRunExitWithTwoAndSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{}, "nothing to run"},
+      {{"--seed", "4"}, "nothing to run"},
+      {{"--frames", "0"}, "--frames takes 1 or more"},
+      {{"--frames", "-5"}, "--frames takes 1 or more"},
+      {{"--frames", "1073741825"}, "more than the longest run"},
+      {{"--frames", "99999999999999999999999"}, "more than the longest run"},
+      {{"--seconds", "1e10"}, "more than the longest run"},
+      {{"--seconds", "40000000"}, "more than the longest run"},
+      {{"--seconds", "1100000", "--fps", "1000"}, "more than the longest run"},
+      {{"--seconds", "0.001"}, "less than one frame"},
+      {{"--seconds", "0"}, "less than one frame"},
+      {{"--seconds", "nan"}, "bad number 'nan' for --seconds"},
+      {{"--seconds", "inf"}, "bad number 'inf' for --seconds"},
+      {{"--seconds", "-1"}, "bad number '-1' for --seconds"},
+      {{"--seconds", "1e400"}, "bad number '1e400' for --seconds"},
+      {{"--fps", "1001", "--frames", "1"}, "(1 to 1000)"},
+      {{"--frames", "2", "--seconds", "1"}, "not both"},
+      {{"--" + std::string(4000, 'z')}, "(4002 bytes)"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Run(c.args);
+    std::string shown;
+    for (const auto& a : c.args) shown += a.substr(0, 20) + " ";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << shown << "-> " << r.err;
+    EXPECT_EQ(r.out.find("result: ok"), std::string::npos) << shown;
+  }
+}
+
+TEST_F(RunnerTest, TheLongestRunAndTheLongestDurationsAreAccepted) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--frames", "1073741824"}, {"--seconds", "35791394"}}) {
+    app::RunnerOptions options;
+    std::ostringstream err;
+    EXPECT_EQ(app::ParseOptions(args, options, err), -1) << err.str();
+  }
+
+  // The frame limit cuts them short.
+  std::string script = WriteScript("wait 1073741824\n");
+  EXPECT_EQ(Run({"--script", script, "--frames", "3"}).status, 0);
+  script = WriteScript("expect log \"never said\" within 1073741s\n");
+  RunResult r = Run({"--script", script, "--frames", "3"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("ended at frame 3 before this held"), std::string::npos) << r.err;
+}
+
+TEST_F(RunnerTest, ScriptFilesThatAreNoScriptsAreRefusedByName) {
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    return (dir_ / name).string();
+  };
+  std::filesystem::create_directories(dir_ / "folder.cws");
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {(dir_ / "missing.cws").string(), "no such script file"},
+      {(dir_ / "folder.cws").string(), "is a folder"},
+      {"/dev/null", "is not a regular file"},
+      {write("binary.cws", std::string("wait 1\n\x7f"
+                                       "ELF\0\0\x01",
+                                       14)),
+       ":2: not a text script"},
+      {write("empty.cws", ""), "holds no commands"},
+      {write("comments.cws", "# nothing yet\n\n   \n"), "holds no commands"},
+  };
+  if (::geteuid() != 0) {  // root reads any file
+    std::string locked = write("locked.cws", "wait 1\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({locked, "can't read the script file"});
+  }
+  for (const Case& c : cases) {
+    RunResult r = Run({"--script", c.path});
+    EXPECT_EQ(r.status, 2) << c.path;
+    EXPECT_NE(r.err.find(c.path), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.path << " -> " << r.err;
+  }
+}
+
+TEST_F(RunnerTest, ARunThatDidNothingIsNeverOk) {
+  // Input alone, and the script ends before a frame applies it.
+  RunResult r = Run({"--script", WriteScript("tap 10 20\n")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("the run did nothing"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("result: FAILED"), std::string::npos);
+  // An expect that holds at once did test something.
+  r = Run({"--script", WriteScript("expect scene Demo\n")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("1 line, 1 of 1 expect held"), std::string::npos) << r.out;
 }
 
 TEST_F(RunnerTest, MissingScriptAndBadOptionsExitWithTwo) {
@@ -119,6 +236,17 @@ TEST_F(RunnerTest, TraceHasOneJsonObjectPerLine) {
   bool tick = false;
   for (auto& l : lines) tick |= l.find("Tick 1") != std::string::npos;
   EXPECT_TRUE(tick);
+}
+
+TEST_F(RunnerTest, FindsTheAssetsWithoutTheVariable) {
+  // Out of the checkout the build folder has no assets above it: the runner falls back
+  // to the checkout it was built from.
+  unsetenv("CLOCKWORLD_ASSETS_DIR");
+  std::filesystem::current_path(dir_);
+  ASSERT_EQ(Run({"--frames", "1"}).status, 0);
+  std::string assets = engine::Resources::assetsPath();
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(assets) / "audio/aurix_bank.json"))
+      << assets;
 }
 
 TEST_F(RunnerTest, HelpAndVersion) {

@@ -7,14 +7,8 @@
 namespace test {
 
 void EngineTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  dataDir_ = std::filesystem::temp_directory_path() / "clockworld-tests" / name;
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
+  scratch_ = std::make_unique<ScratchFolder>("clockworld-test");
+  dataDir_ = scratch_->path();
   setenv("CLOCKWORLD_DATA_DIR", dataDir_.c_str(), 1);
   engine::Debug::ClearEntries();
   engine_ = std::make_unique<engine::Engine>();
@@ -23,8 +17,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   engine_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
+  scratch_.reset();
 }
 
 void EngineTest::StepFrames(int frames, float dt) {

@@ -14,10 +14,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "tests/support/scratch_folder.h"
 
 namespace test {
 
-// A fresh engine per test case, a temporary data folder, a seeded generator and
+// A fresh engine per test case, a data folder of its own under TMPDIR, a seeded generator and
 // stepping at a fixed frame time. 1/32 s is exact in binary, so time sums are exact.
 class EngineTest : public ::testing::Test {
  protected:
@@ -41,7 +42,8 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> LogLines(engine::LogType type) const;
 
   std::unique_ptr<engine::Engine> engine_;
-  std::filesystem::path dataDir_;
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::filesystem::path dataDir_;  // the scratch folder, also the persistent data folder
   std::uint32_t seed_ = 12345;
 };
 

@@ -1,8 +1,12 @@
 #include "engine/platform/file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/platform/application.h"
@@ -97,6 +101,42 @@ TEST_F(FileTest, AWriteCutOffByACrashNeverLeavesAPartialFile) {
   ASSERT_TRUE(File::WriteAllBytes(save, after));
   EXPECT_EQ(File::ReadAllBytes(save), after);
   EXPECT_TRUE(Leftovers("savegame.hvk").empty());
+}
+
+TEST_F(FileTest, AGoodWriteRemovesOnlyTheTemporaryFilesNoRunningWriteCanOwn) {
+  const pid_t dead = ::fork();
+  if (dead == 0) std::_Exit(0);
+  ASSERT_GT(dead, 0);
+  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  auto temp = [](std::string_view file, long pid, std::string_view tail = "-1") {
+    return "." + std::string(file) + ".tmp-" + std::to_string(pid) + std::string(tail);
+  };
+  struct Case {
+    std::string name;
+    bool removed;
+    bool old = false;  // last written two hours ago
+  };
+  const Case cases[] = {
+      {temp("savegame.hvk", dead), true},
+      {temp("savegame.hvk", ::getpid(), "-99"), false},       // this process: another thread's
+      {temp("savegame.hvk", ::getppid()), false},             // a live process's write in flight
+      {temp("savegame.hvk", ::getppid(), "-2"), true, true},  // too old to be in flight
+      {temp("savegame.hvk", dead, "-1x"), false},             // not a name a write makes
+      {".savegame.hvk.tmp-notes", false},
+      {".savegame.hvk.tmp--1-1", false},
+      {temp("options.hvk", dead), false},  // another file's
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(File::WriteAllText(In(c.name), "left over")) << c.name;
+    if (c.old) {
+      std::filesystem::last_write_time(
+          In(c.name), std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+  }
+  ASSERT_TRUE(File::WriteAllBytes(In("savegame.hvk"), Bytes(1024, 2)));
+  for (const Case& c : cases) {
+    EXPECT_EQ(File::Exists(In(c.name)), !c.removed) << c.name;
+  }
 }
 
 TEST_F(FileTest, FilesSurviveANewEngineInTheSameDataFolder) {

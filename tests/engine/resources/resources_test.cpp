@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/file.h"
+#include "engine/platform/path.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -98,6 +99,15 @@ TEST_F(ResourcesTest, TemplatesLoadByNameForInstantiate) {
   GameObject* copy = Instantiate(t);
   EXPECT_EQ(copy->name(), "Speck(Clone)");
   EXPECT_EQ(Resources::LoadTemplate("Nothing"), nullptr);
+}
+
+// ctest hands every test the checkout's assets, so a build folder anywhere finds them.
+TEST(AssetsFolderTest, TheTestEnvironmentNamesTheCheckoutsAssets) {
+  const char* dir = std::getenv("CLOCKWORLD_ASSETS_DIR");
+  ASSERT_NE(dir, nullptr) << "run through ctest, which sets CLOCKWORLD_ASSETS_DIR";
+  EXPECT_TRUE(File::Exists(Path::Combine(dir, "audio/aurix_bank.json"))) << dir;
+  Resources::SetFallbackAssetsPath("/nonexistent");
+  EXPECT_EQ(Resources::assetsPath(), dir) << "the variable comes first";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/aurix.h"
+#include "engine/core/trace.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
 #include "engine/ui/slider.h"
@@ -234,8 +235,19 @@ TEST_F(SoundTriggersTest, ATickingSoundAliveAtShutdownStopsCleanly) {
   ticking->ticStart = "bre_ticking_loop";
   ticking->ticStop = "bre_ticking_loop_stop";
   StepFrames(1);
+  // The recorder goes with the engine; the trace sees the posts of the teardown.
+  Strings posts;
+  engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
+    if (kind != "event") return;
+    posts.push_back(fields.value("name", "") + "@" +
+                    (fields["emitter"].is_string() ? fields["emitter"].get<std::string>() : "-") +
+                    (fields.contains("result") ? " " + fields["result"].get<std::string>() : ""));
+  });
   engine_.reset();  // every object is disabled and destroyed, the service among them
-  SUCCEED();
+  engine::Trace::SetSink({});
+  EXPECT_EQ(posts, Strings{"bre_ticking_loop_stop@Ticker"}) << "posted once, and it played";
+  EXPECT_EQ(LogLines(engine::LogType::Error), Strings{});
+  EXPECT_EQ(LogLines(engine::LogType::Warning), Strings{});
 }
 
 TEST_F(SoundTriggersTest, BoundMethodsPostTheirEventsAndSisterVariantsChooseAtPosting) {
