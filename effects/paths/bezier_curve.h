@@ -26,7 +26,8 @@ class BezierCurve {
   // t is a distance wrapped into [0, totalLength). A path of no length gives its first
   // point.
   engine::Vector2 Get_AnimPos(float t) const;
-  // Zero for a distance that no segment takes (at or past totalLength, or negative).
+  // Zero for a distance that no segment takes (at or past totalLength); a negative one
+  // runs on before the start along the first segment.
   engine::Vector2 Get_PointAt(float distance) const;
   // Points about 1 / division world units apart, ending just short of the end. Allocates.
   std::vector<engine::Vector2> GetCurve(int division) const;
