@@ -108,9 +108,9 @@ void MeshText::Setup(engine::TypesetBase* component) {
   for (int j = 0; j < wordCount; ++j) {
     const engine::WordInfo& w = info.wordInfo[static_cast<std::size_t>(j)];
     if (w.firstCharacterIndex < 0 || w.firstCharacterIndex >= charCount) break;
-    WordRange range(w.firstCharacterIndex,
-                    engine::Mathf::Clamp(w.lastCharacterIndex, w.firstCharacterIndex,
-                                         charCount - 1));
+    WordRange range(
+        w.firstCharacterIndex,
+        engine::Mathf::Clamp(w.lastCharacterIndex, w.firstCharacterIndex, charCount - 1));
     // The blanks and marks between two words belong to the word before them.
     if (kept > 0 && wordRanges[kept - 1].max + 1 < range.min) {
       wordRanges[kept - 1] = WordRange(wordRanges[kept - 1].min, range.min - 1);

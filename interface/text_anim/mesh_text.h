@@ -34,10 +34,10 @@ class MeshText {
 
   MeshText();
 
-  engine::Ref<engine::TypesetBase> tmp;         // the text that was set up
-  engine::Ref<engine::Transform> transform;     // its transform
-  std::array<int, kMaxChars> charVertIndex{};   // first vertex of the quad in its sub-mesh
-  std::array<int, kMaxChars> charMatIndex{};    // its sub-mesh
+  engine::Ref<engine::TypesetBase> tmp;                // the text that was set up
+  engine::Ref<engine::Transform> transform;            // its transform
+  std::array<int, kMaxChars> charVertIndex{};          // first vertex of the quad in its sub-mesh
+  std::array<int, kMaxChars> charMatIndex{};           // its sub-mesh
   std::array<engine::Bounds, kMaxChars> charBounds{};  // rest rectangle, z size 0
   // Has a quad of its own. Blanks, line breaks and the like draw nothing.
   std::array<bool, kMaxChars> validChar{};

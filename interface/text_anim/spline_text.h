@@ -22,7 +22,7 @@ class SplineText : public engine::Component {
   engine::Ref<engine::Typeset> typeset;
   engine::Ref<Spline> spline;
   MeshText meshText;
-  float textRange = 1;  // share of the path the text covers, centred on it
+  float textRange = 1;   // share of the path the text covers, centred on it
   float ropeLength = 0;  // the path's length at start, world units
   float textOffset = 0;  // room left free at each end, world units
   float visiblity = 1;   // overall opacity, 0 to 1

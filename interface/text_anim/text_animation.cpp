@@ -67,7 +67,8 @@ void TextAnimation::Update() {
     const Vector3 offset = (q * Vector3::up) * (Mathf::Sin(phase) * 0.2f);
     const float blend =
         Mathf::SmoothStep(0.0f, 1.0f, Mathf::PingPong(static_cast<float>(i) * 0.05f + t, 1.0f));
-    const engine::Color32 color(engine::Color::Lerp(engine::Color::red, engine::Color::cyan, blend));
+    const engine::Color32 color(
+        engine::Color::Lerp(engine::Color::red, engine::Color::cyan, blend));
     for (std::size_t k = 0; k < 4; ++k) {
       live[v + k] = q * (rest[v + k] - c) + offset + c;
       colors[v + k] = color;

@@ -30,7 +30,8 @@ class MeshTextTest : public test::EngineTest {
   }
   static std::vector<std::pair<int, int>> Ranges(const MeshText& m) {
     std::vector<std::pair<int, int>> out;
-    for (int j = 0; j < m.wordCount; ++j) out.emplace_back(m.wordRanges[j].min, m.wordRanges[j].max);
+    for (int j = 0; j < m.wordCount; ++j)
+      out.emplace_back(m.wordRanges[j].min, m.wordRanges[j].max);
     return out;
   }
   static std::vector<Vector3> Live(const MeshText& m, int i) {
