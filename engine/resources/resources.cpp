@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/file.h"
 #include "engine/platform/path.h"
+#include "engine/text/font_asset.h"
 
 namespace engine {
 namespace {
@@ -121,6 +122,10 @@ void Resources::ClearRegistry() { Registry().clear(); }
 std::shared_ptr<void> Resources::Find(std::string_view name, std::type_index type, bool warn) {
   for (const Registered& r : Registry()) {
     if (r.name == name && r.type == type && r.asset) return r.asset;
+  }
+  // Fonts are defined by the text layer, not registered here.
+  if (type == typeid(FontAsset)) {
+    if (std::shared_ptr<FontAsset> font = FontAsset::Find(name, false)) return font;
   }
   if (warn) WarnMissing(name, "asset of that type");
   return nullptr;

@@ -79,9 +79,9 @@ bool FontAsset::HasCharacter(char32_t c) const {
   return false;
 }
 
-std::shared_ptr<FontAsset> FontAsset::Find(std::string_view name) {
+std::shared_ptr<FontAsset> FontAsset::Find(std::string_view name, bool warn) {
   std::shared_ptr<FontAsset> font = Lookup(name);
-  if (!font) Debug::LogWarning("Font asset '{0}' not found", name);
+  if (!font && warn) Debug::LogWarning("Font asset '{0}' not found", name);
   return font;
 }
 

@@ -43,8 +43,9 @@ class FontAsset : public std::enable_shared_from_this<FontAsset> {
   // Searched in order, depth first, after this font.
   std::vector<std::shared_ptr<FontAsset>> fallbackFonts;
 
-  // A registered or built-in font; an unknown name logs a warning and gives null.
-  static std::shared_ptr<FontAsset> Find(std::string_view name);
+  // A registered or built-in font; an unknown name gives null (with a warning if asked).
+  // Resources::Load<FontAsset> finds these too.
+  static std::shared_ptr<FontAsset> Find(std::string_view name, bool warn = true);
   // Replaces a font of the same name.
   static void Register(std::shared_ptr<FontAsset> font);
   static std::shared_ptr<FontAsset> Default();
