@@ -43,7 +43,9 @@ void ChapterTextAnim::Awake() {
   if (SpriteRenderer* b = blob.get()) b->SetEnabled(false);
   if (!tmp || !arrow || !blob) {
     Debug::LogWarning("ChapterTextAnim on '{0}': {1} missing", gameObject()->name(),
-                      !tmp ? "its text" : !arrow ? "the arrow collider" : "the blob");
+                      !tmp     ? "its text"
+                      : !arrow ? "the arrow collider"
+                               : "the blob");
   }
 }
 
@@ -102,8 +104,8 @@ bool ChapterTextAnim::ArrowReleased(const Vector3& m) {
   Camera* c = RayCamera();
   if (!arrow || !c) return false;
   RaycastHit hit;
-  const bool over = Physics::Raycast(c->ScreenPointToRay(Input::mousePosition()), hit) &&
-                    hit.collider == arrow;
+  const bool over =
+      Physics::Raycast(c->ScreenPointToRay(Input::mousePosition()), hit) && hit.collider == arrow;
   Vector3 scale = m;
   if (over) {
     if (Input::GetMouseButton(0)) {
@@ -202,8 +204,8 @@ Routine ChapterTextAnim::ButtonFade(bool fadeIn) {
   for (float t = 0;;) {
     t += 2.0f * Time::deltaTime();
     if (SpriteRenderer* sprite = sR.get()) {
-      sprite->color = HorvikMath::A(Color::white, fadeIn ? Mathf::SmoothStep(0, 1, t)
-                                                         : Mathf::SmoothStep(1, 0, t));
+      sprite->color = HorvikMath::A(
+          Color::white, fadeIn ? Mathf::SmoothStep(0, 1, t) : Mathf::SmoothStep(1, 0, t));
     }
     if (t >= 1.0f) break;
     co_await NextFrame();
@@ -220,8 +222,8 @@ Routine ChapterTextAnim::BlobFade(bool fadeIn) {
   for (float t = 0;;) {
     t += 2.0f * Time::deltaTime();
     if (SpriteRenderer* b = backdrop.get()) {
-      b->color = HorvikMath::A(Color::white, fadeIn ? Mathf::SmoothStep(0, 1, t)
-                                                    : Mathf::SmoothStep(1, 0, t));
+      b->color = HorvikMath::A(Color::white,
+                               fadeIn ? Mathf::SmoothStep(0, 1, t) : Mathf::SmoothStep(1, 0, t));
     }
     if (t >= 1.0f) break;
     co_await NextFrame();
