@@ -21,6 +21,7 @@
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
 #include "tests/interface/text/text_test_support.h"
+#include "tests/interface/text_anim/text_anim_rig.h"
 
 namespace game {
 namespace {
@@ -34,9 +35,7 @@ constexpr const char* kTable = R"(<allTexts>
   <text id="Forty"><en>abcdefghijabcdefghijabcdefghijabcdefghij</en></text>
 </allTexts>)";
 
-// A chapter text as the scenes place it: the text with its XmlText on the singleton's
-// object, the arrow (collider and sprite) and the blob as children, a camera at z -10
-// looking at them. World font size 10: glyphs 0.5 by 1, centred on the object.
+// The chapter text rig over a small text table.
 class ChapterTextAnimTest : public test::TextTest {
  protected:
   void SetUp() override {
@@ -44,28 +43,14 @@ class ChapterTextAnimTest : public test::TextTest {
     XmlRead::LoadFromText(kTable);
     SisterSet::SetBrenna(true);
     AudioManager::Instance();
-    engine::GameObject* camObject = Make("Cam");
-    camObject->transform()->SetPosition(Vector3(0, 0, -10));
-    cam = camObject->AddComponent<engine::Camera>();
-
-    root = Make("Chapter");
-    root->SetActive(false);
-    text = root->AddComponent<engine::Typeset>();
-    text->SetFontSize(10);
-    text->SetAlignment(engine::TextAlignment::Center);
-    text->SetEnabled(false);
-    root->AddComponent<XmlText>();
-    engine::GameObject* arrowObject = Make("Arrow", root);
-    arrow = arrowObject->AddComponent<engine::BoxCollider>();
-    arrow->size = Vector3(1, 0.5f, 1);
-    arrowSprite = arrowObject->AddComponent<engine::SpriteRenderer>();
-    blob = Make("Blob", root)->AddComponent<engine::SpriteRenderer>();
-    blob->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    anim = root->AddComponent<ChapterTextAnim>();
-    anim->arrowCollider = arrow;
-    anim->cam = cam;
-    anim->blob = blob;
-    root->SetActive(true);
+    rig = textanimrig::MakeChapterText();
+    root = rig.root;
+    cam = rig.cam;
+    text = rig.text;
+    arrow = rig.arrow;
+    arrowSprite = rig.arrowSprite;
+    blob = rig.blob;
+    anim = rig.anim;
     StepFrames(1);
     engine::Aurix::ClearCalls();
   }
@@ -88,10 +73,7 @@ class ChapterTextAnimTest : public test::TextTest {
     }
     return out;
   }
-  Vector2 ArrowOnScreen() const {
-    const Vector3 p = cam->WorldToScreenPoint(arrow->transform()->position());
-    return Vector2(p.x, p.y);
-  }
+  Vector2 ArrowOnScreen() const { return rig.ArrowOnScreen(); }
   // Steps until the callback ran (or the limit); returns the frames stepped.
   int StepUntil(const bool& flag, int limit = 400) {
     int frames = 0;
@@ -102,6 +84,7 @@ class ChapterTextAnimTest : public test::TextTest {
     return frames;
   }
 
+  textanimrig::ChapterRig rig;
   engine::GameObject* root = nullptr;
   engine::Camera* cam = nullptr;
   engine::Typeset* text = nullptr;
