@@ -48,7 +48,7 @@ TextInfo* MeshText::textInfo() const {
 }
 
 int MeshText::Checked(int index) const {
-  assert(index >= 0 && index < kMaxChars && "character index out of the text");
+  assert(index >= 0 && index < charCount && "character index out of the text");
   return engine::Mathf::Clamp(index, 0, kMaxChars - 1);
 }
 
@@ -172,7 +172,7 @@ int MeshText::GetWord(int charIndex) {
 }
 
 Vector3 MeshText::WordCenter(int index) const {
-  assert(index >= 0 && index < kMaxWords && "word index out of the text");
+  assert(index >= 0 && index < wordCount && "word index out of the text");
   return wordBounds[engine::Mathf::Clamp(index, 0, kMaxWords - 1)].center;
 }
 
@@ -180,7 +180,9 @@ const Vector3* MeshText::RestQuad(int index) const {
   const int i = Checked(index);
   const auto m = static_cast<std::size_t>(charMatIndex[i]);
   const auto v = static_cast<std::size_t>(charVertIndex[i]);
-  if (!validChar[i] || m >= cachedMeshInfo.size() || v + 3 >= cachedMeshInfo[m].vertices.size()) {
+  // Past the text the arrays hold an older set-up's entries.
+  if (i >= charCount || !validChar[i] || m >= cachedMeshInfo.size() ||
+      v + 3 >= cachedMeshInfo[m].vertices.size()) {
     return nullptr;
   }
   return &cachedMeshInfo[m].vertices[v];
@@ -188,7 +190,7 @@ const Vector3* MeshText::RestQuad(int index) const {
 
 MeshInfo* MeshText::LiveMesh(int index) const {
   const int i = Checked(index);
-  if (!validChar[i]) return nullptr;
+  if (i >= charCount || !validChar[i]) return nullptr;
   TextInfo* info = textInfo();
   const auto m = static_cast<std::size_t>(charMatIndex[i]);
   if (!info || m >= info->meshInfo.size()) return nullptr;

@@ -102,6 +102,9 @@ TEST_F(ChapterTextAnimTest, CreationWidensTheArrowAndHidesArrowAndBlob) {
   EXPECT_EQ(anim->sR.get(), arrowSprite);
   EXPECT_EQ(ChapterTextAnim::Inst(), anim);
   EXPECT_FALSE(ChapterTextAnim::Animating);
+  engine::InputDriver::Tap(Vector2(10, 10));
+  StepFrames(3);
+  EXPECT_TRUE(Events().empty()) << "no press sound while no text types";
 }
 
 TEST_F(ChapterTextAnimTest, ARunTypesWaitsForTheArrowFadesAndCallsBackOnce) {
@@ -253,6 +256,29 @@ TEST_F(ChapterTextAnimTest, ARunOutnumberedInItsDelayEndsWithoutTouchingTheNewer
             (std::vector<std::string>{fmt::format("world_text_type_start@{}", start + 2),
                                       fmt::format("world_text_type_stop@{}", start + 2 + 58)}))
       << "the older run posts nothing";
+}
+
+TEST_F(ChapterTextAnimTest, ACallbackMayShowTheNextTextAtOnce) {
+  bool second = false;
+  ChapterTextAnim::ShowText(
+      "End_Text1",
+      [&] {
+        ChapterTextAnim::ShowText(
+            "Before_Intro", [&] { second = true; }, 0);
+      },
+      0);
+  StepFrames(10);
+  engine::InputDriver::Tap(ArrowOnScreen());
+  StepFrames(2 + 15);  // the release, then the fade's last frame calls back
+  EXPECT_TRUE(ChapterTextAnim::Animating);
+  EXPECT_TRUE(text->enabled());
+  EXPECT_EQ(text->text(), "ab cd");
+  EXPECT_EQ(Alphas(), (std::vector<int>{255, 0, 0, 0}));
+  StepFrames(10);
+  engine::InputDriver::Tap(ArrowOnScreen());
+  StepFrames(2 + 15);
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(ChapterTextAnim::Animating);
 }
 
 TEST_F(ChapterTextAnimTest, TheArrowGrowsUnderThePointerAndShrinksWhilePressed) {
