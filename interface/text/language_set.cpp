@@ -49,9 +49,12 @@ std::string_view KeyFromSystemLanguage(engine::SystemLanguage language) {
     case SystemLanguage::Portuguese:
       return "bra";
     default:
-      return "en";  // Swedish too: the Swedish lines were never meant for first starts
+      return "en";  // Swedish too: a first start never picks Swedish
   }
 }
+
+// Enough of a damaged key to recognise it in the log.
+std::string_view Shown(std::string_view key) { return key.substr(0, 32); }
 
 }  // namespace
 
@@ -116,7 +119,8 @@ void LanguageSet::EnsureSetUp() {
       stored.empty() ? FromKey(KeyFromSystemLanguage(engine::Application::systemLanguage()))
                      : FromKey(stored);
   if (!stored.empty() && !current) {
-    Debug::LogWarning("LanguageSet: stored language '{0}' is not a language of the game", stored);
+    Debug::LogWarning("LanguageSet: stored language '{0}' is not a language of the game",
+                      Shown(stored));
   }
   if (current && s.pack->Offers(*current)) {
     if (stored.empty()) PlayerPrefs::SetString(kPrefKey, KeyOf(*current));
@@ -135,7 +139,8 @@ std::string LanguageSet::XML_Key() {
     key = std::string(KeyFromSystemLanguage(engine::Application::systemLanguage()));
   } else {
     // Written behind our back (a damaged preferences file, a test): not offered.
-    Debug::LogWarning("LanguageSet: stored language '{0}' is not a language of the game", key);
+    Debug::LogWarning("LanguageSet: stored language '{0}' is not a language of the game",
+                      Shown(key));
     key = std::string(KeyOf(pack().languages.front()));
   }
   PlayerPrefs::SetString(kPrefKey, key);

@@ -22,6 +22,9 @@ constexpr std::size_t kMaxResourceBytes = 32u << 20;
 // file cannot flood the log.
 constexpr int kMaxLoggedProblems = 20;
 
+// Enough of a damaged ID or key to recognise it in the log.
+std::string_view Shown(std::string_view s) { return s.substr(0, 64); }
+
 std::optional<XmlRead::Table>& Storage() {
   static std::optional<XmlRead::Table> table;
   return table;
@@ -85,8 +88,8 @@ void Fill(XmlRead::Table& table, std::string_view xml, std::string_view sourceNa
     }
     auto [it, added] = table.try_emplace(id->value);
     if (!added) {
-      problems.Warn("text ID '{0}' is defined again (entry {1}); the first is kept", id->value,
-                    index);
+      problems.Warn("text ID '{0}' is defined again (entry {1}); the first is kept",
+                    Shown(id->value), index);
       continue;
     }
     XmlRead::Line& line = it->second;
@@ -95,13 +98,14 @@ void Fill(XmlRead::Table& table, std::string_view xml, std::string_view sourceNa
       const std::string key = child.name();
       if (!LanguageSet::FromKey(key)) {
         problems.Warn("text ID '{0}' has a line in '{1}', which is not a language; skipped",
-                      id->value, key);
+                      Shown(id->value), Shown(key));
         continue;
       }
       if (!line.Add(key, child.innerText())) repeated = true;
     }
     if (repeated) {
-      problems.Warn("text ID '{0}' repeats a language; the first line of each is kept", id->value);
+      problems.Warn("text ID '{0}' repeats a language; the first line of each is kept",
+                    Shown(id->value));
     }
   }
 }

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/text/font_asset.h"
 #include "framework/save/time_counter.h"
 #include "interface/text/language_set.h"
 #include "tests/interface/text/text_test_support.h"
@@ -129,6 +131,15 @@ TEST_F(XmlReadTest, TheFirstLookupLoadsTheResourceOnceForTheRun) {
   UseResource(R"(<allTexts><text ID="A"><en>second</en></text></allTexts>)");
   EXPECT_EQ(XmlRead::GetText("A"), "<align=\"center\">first");
   EXPECT_EQ(XmlRead::lines(), table);
+}
+
+TEST_F(XmlReadTest, TheFirstLookupLoadsTheFontOfAFirstStartInChinese) {
+  engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseTraditional);
+  UseResource(R"(<allTexts><text ID="A"><en>a</en><chi>甲</chi></text></allTexts>)");
+  EXPECT_EQ(XmlRead::GetText("A"), "甲");
+  EXPECT_EQ(PlayerPrefs::GetString("GameLanguage"), "chi");
+  ASSERT_NE(game::LanguageSet::SpecialFont(), nullptr);
+  EXPECT_EQ(game::LanguageSet::SpecialFont()->name(), "Chinese");
 }
 
 TEST_F(XmlReadTest, ALanguageChangeNeedsNoReload) {
