@@ -358,8 +358,9 @@ void Engine::FlushCallLists() {
     if (Listable(c)) InsertInCallLists(c);
   }
 #ifndef NDEBUG
-  // The live entries must read as a fresh walk would list them.
-  for (std::size_t k = 0; k < callLists_.size(); ++k) {
+  // The live entries must read as a fresh walk would list them. Only for small scenes:
+  // the walk would make debug runs of a whole level quadratic.
+  for (std::size_t k = 0; objects <= 4096 && k < callLists_.size(); ++k) {
     std::vector<Component*> expected;
     ForEachSubscriber([&](Component* c) {
       if (c->frameCallbacks_ & (1u << k)) expected.push_back(c);
