@@ -1,13 +1,12 @@
 #include "engine/core/component.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 
@@ -36,15 +35,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() { Engine::Get().scheduler().StopForComponent(registryId()); }
 
-std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  // Logs show the class name alone.
-  std::size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+// Logs show the class name alone.
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 }  // namespace engine

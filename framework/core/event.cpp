@@ -1,26 +1,18 @@
 #include "framework/core/event.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/component.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_name.h"
 
 namespace game::detail {
 
 namespace {
 
 std::string ClassName(const engine::Object& object) {
-  const char* mangled = typeid(object).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  std::size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+  return engine::ShortTypeName(typeid(object));
 }
 
 }  // namespace

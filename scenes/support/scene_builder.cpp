@@ -1,14 +1,12 @@
 #include "scenes/support/scene_builder.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_name.h"
 #include "engine/physics/layer_mask.h"
 
 namespace game {
@@ -155,13 +153,8 @@ GameObject* SceneBuilder::FindPath(std::string_view path) const {
   return nullptr;
 }
 
-std::string SceneBuilder::Demangle(const char* mangled) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  std::size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+std::string SceneBuilder::TypeNameOf(const std::type_info& type) {
+  return engine::ShortTypeName(type);
 }
 
 const std::vector<SceneBuilder::Report>& SceneBuilder::reports() { return ReportList(); }

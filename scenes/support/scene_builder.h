@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -161,9 +162,9 @@ class SceneBuilder {
   }
   template <typename T>
   static std::string TypeNameOf() {
-    return Demangle(typeid(T).name());
+    return TypeNameOf(typeid(T));
   }
-  static std::string Demangle(const char* mangled);
+  static std::string TypeNameOf(const std::type_info& type);
 
   engine::Scene* scene_ = nullptr;
   std::string sceneName_;
