@@ -1,7 +1,5 @@
 #include "engine/core/component.h"
 
-#include <cstdlib>
-#include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"

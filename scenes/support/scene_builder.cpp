@@ -1,6 +1,5 @@
 #include "scenes/support/scene_builder.h"
 
-#include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
