@@ -1,6 +1,5 @@
 #include "engine/core/component.h"
 
-
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
