@@ -1,6 +1,5 @@
 #include "scenes/support/scene_builder.h"
 
-
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
