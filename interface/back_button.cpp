@@ -114,9 +114,10 @@ Routine BackButton::Press() {
   // A copy: the exit may arm the button again and replace the stored action.
   const std::function<void()> action = exitAction;
   if (action) action();
-  // The exit may have switched the button off; then its disable has tidied up.
+  // The exit may have switched the button off (its disable has tidied up) or armed it
+  // again (its fade in stands).
   if (generation != pulseGeneration_ || !isActiveAndEnabled()) co_return;
-  StartRoutine(FadeOut());
+  if (!TriggeredButton) StartRoutine(FadeOut());
 
   pulsing_ = true;
   float t = 0;
