@@ -1,5 +1,8 @@
 #include "interface/tutorial_arrow.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -23,9 +26,15 @@ constexpr float kFadeDelay = 1.0f;    // seconds after the camera's first move
 void TutorialArrow::Awake() {
   coll = GetComponent<Collider>();
   if (!arrow || !cam || !coll) {
-    Debug::LogWarning(
-        "TutorialArrow '{0}': missing {1}{2}{3}; the hint does not appear or does not fade",
-        gameObject()->name(), arrow ? "" : "arrow ", cam ? "" : "camera ", coll ? "" : "collider ");
+    std::string missing;
+    for (auto [absent, what] : {std::pair{!arrow, "the arrow"}, std::pair{!cam, "the camera"},
+                                std::pair{!coll, "a collider"}}) {
+      if (!absent) continue;
+      if (!missing.empty()) missing += ", ";
+      missing += what;
+    }
+    Debug::LogWarning("TutorialArrow '{0}': missing {1}; the hint does not appear or does not fade",
+                      gameObject()->name(), missing);
   }
 }
 
