@@ -14,6 +14,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/cameras/vertical_swipe_cam.h"
 #include "interface/local_ui_anchor.h"
 #include "interface/ui_item_display.h"
 #include "levels/level1/moth.h"
@@ -187,6 +188,23 @@ TEST_F(BackButtonTest, ADestroyedRoomCameraNoLongerHidesTheButton) {
   StepSeconds(1);
   EXPECT_TRUE(image()->enabled());
   EXPECT_TRUE(BackButton::visible);
+}
+
+TEST_F(BackButtonTest, ARoomsVerticalSwipeCameraHidesTheButtonAwayFromTheRoomsStart) {
+  GameObject* go = Make("SwipeCam");
+  go->SetActive(false);  // the limits must be in place before creation
+  auto* cam = go->AddComponent<VerticalSwipeCam>();
+  cam->min = 0;
+  cam->max = 10;
+  cam->buttonVisibility = 0.2f;
+  go->SetActive(true);  // starts at the top
+  ArmAndSettle(cam);
+  go->transform()->SetLocalPosition({0, 5, 0});
+  StepSeconds(1);
+  EXPECT_FALSE(image()->enabled());
+  go->transform()->SetLocalPosition({0, 9, 0});
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(alpha(), 0.5f);
 }
 
 TEST_F(BackButtonTest, AConditionThatArisesDuringTheFadeInIsActedOnAfterIt) {
