@@ -60,7 +60,8 @@ Routine LocalUIAnchor::ShowRoutine(Road road, LocalUIShow item, Callback callBac
   Transform* t = item.transform.get();
   if (!t) {
     // Nothing to fly; the caller's state still moves on.
-    Debug::LogWarning("LocalUIAnchor '{0}': the item to show has no transform", name());
+    Debug::LogWarning("LocalUIAnchor '{0}': the item to show has no transform",
+                      gameObject()->name());
     if (callBack) callBack();
     co_return;
   }
@@ -78,8 +79,8 @@ Routine LocalUIAnchor::ShowRoutine(Road road, LocalUIShow item, Callback callBac
     out = AtAnchor(item.showValue, outAnchor.get(), parent, start)
               .Rotate(Quaternion::AngleAxis(roll, Vector3::forward));
     if (item.sparklePoints.empty()) {
-      Debug::LogWarning("LocalUIAnchor '{0}': item '{1}' has no sparkle points", name(),
-                        t->gameObject()->name());
+      Debug::LogWarning("LocalUIAnchor '{0}': item '{1}' has no sparkle points",
+                        gameObject()->name(), t->gameObject()->name());
     } else if (Camera* c = cam.get()) {
       Sparkler::ShowSparks(item.sparklePoints, c);
       // The array lives in this routine's frame; OnDisable stops it by its address.
@@ -152,7 +153,7 @@ PosRotScl LocalUIAnchor::AtAnchor(const PosRotScl& showValue, Transform* through
     if (!saidNoAnchor_) {
       saidNoAnchor_ = true;
       Debug::LogWarning("LocalUIAnchor '{0}': anchor or outAnchor not set; items stay in place",
-                        name());
+                        gameObject()->name());
     }
     return fallback;
   }
@@ -183,13 +184,14 @@ void LocalUIAnchor::OnEnable() {
   Inst = this;
   SetBackdrop(0);
   if (!fadeBG) {
-    Debug::LogWarning("LocalUIAnchor '{0}': no fadeBG set; the world is not dimmed", name());
+    Debug::LogWarning("LocalUIAnchor '{0}': no fadeBG set; the world is not dimmed",
+                      gameObject()->name());
   }
   Transform* parent = transform()->parent();
   cam = parent ? parent->GetComponent<Camera>() : nullptr;
   if (!cam) {
     Debug::LogWarning("LocalUIAnchor '{0}': no camera on its parent; items show without sparks",
-                      name());
+                      gameObject()->name());
   }
 }
 
