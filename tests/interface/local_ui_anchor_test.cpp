@@ -166,6 +166,8 @@ TEST_F(LocalUIAnchorTest, EachRoadRunsFromCallToCallback) {
   const Case cases[] = {
       // Arrives at 15, waits from 16; the press at 27 posts and sends it off.
       {"take", Road::Take, 27, 27, 27 + kFlight, true},
+      // A press in the frame the flight ends already counts.
+      {"take, pressed as it arrives", Road::Take, kFlight, kFlight, 2 * kFlight, true},
       // 0.5 + 1.25 + 0.5 s.
       {"use", Road::Use, 0, kFlight, 72, true},
       // Holds from arrival for 10 frames, then flies back.
@@ -240,6 +242,8 @@ TEST_F(LocalUIAnchorTest, PosesAreTakenInTheItemsParentSpace) {
   start.SetTransform(Key());
   Run(Road::Use, item);
   const Quaternion cameIn = Key()->rotation();
+  StepFrames(kFlight - 1);
+  EXPECT_TRUE(SamePose(Key(), WorldAt(overlay->anchor))) << "flown in to the anchor";
   StepFrames(80);
   ASSERT_EQ(calledAt.size(), 2u);
   EXPECT_NEAR((Key()->localPosition() - start.pos).magnitude(), 0, 1e-4f);
@@ -293,6 +297,23 @@ TEST_F(LocalUIAnchorTest, PressesWhileTheItemIsShownReachNothingInTheWorld) {
   test::TapOn("Lever");
   StepFrames(3);
   EXPECT_EQ(taps, std::vector<std::string>{"Lever"});
+}
+
+// A caller that shows the next item from its callback keeps world input blocked.
+TEST_F(LocalUIAnchorTest, AShowStartedFromACallbackKeepsTheFlag) {
+  bool chained = false;
+  LocalUIAnchor::ShowAndTake(item, [this, &chained] {
+    chained = true;
+    Run(Road::Use, item);
+  });
+  StepFrames(kFlight + 2);
+  PressAnywhere();
+  StepFrames(kFlight + 2);
+  ASSERT_TRUE(chained);
+  EXPECT_TRUE(LocalUIAnchor::ItemVisible) << "the used item is in the overlay";
+  StepFrames(80);
+  EXPECT_EQ(calledAt.size(), 1u);
+  EXPECT_FALSE(LocalUIAnchor::ItemVisible);
 }
 
 // Leaving mid-show (the overlay switched off, its object hidden, the scene changed) must

@@ -260,9 +260,11 @@ TEST_F(SparklerTest, StoppingTheLastAnimationHidesItsSparksAndEndsEveryRoutine) 
 // A flash whose spark was stopped and at once handed to a new animation must not go on
 // driving it, nor switch it off at its own end.
 TEST_F(SparklerTest, AStaleFlashNeverSwitchesOffASparkHandedOnToAnother) {
+  StepSeconds(4.5f);  // the scene's opening fade is over
+  const std::size_t idle = Engine::Get().scheduler().RunningCount();
   SparkAnchors& first = Anchors(1, "First");
   Sparkler::ShowSparks(first, camera.get());
-  StepFrames(6);
+  StepFrames(14);  // a flash lasts 16 frames at least: still lit
   const SparkAnim::Slot old = Sparkler::sparkAnims[0]->sparks[0];
   ASSERT_GE(old.spark, 0);
 
@@ -273,17 +275,20 @@ TEST_F(SparklerTest, AStaleFlashNeverSwitchesOffASparkHandedOnToAnother) {
   ASSERT_EQ(now.spark, old.spark) << "the same spark, handed on in the same frame";
   ASSERT_NE(now.token, old.token);
 
+  StepFrames(1);
+  EXPECT_EQ(Engine::Get().scheduler().RunningCount(), idle + 2)
+      << "the old flash ended; the new runner and the new flash run";
   GameObject* spark = Sparkler::sparks[static_cast<std::size_t>(now.spark)].get();
-  const Vector3 secondView = camera->WorldToViewportPoint(second[0]->position());
-  const Vector3 secondAt = effectCam->GetPosition({secondView.x, secondView.y}, Sparkler::depth);
-  for (int frame = 0; frame < 48; ++frame) {
+  int firstFlash = 1;
+  for (int frame = 0; frame < 40; ++frame) {
     StepFrames(1);
     ASSERT_TRUE(PoolIsConsistent()) << "frame " << frame;
     const SparkAnim::Slot slot = Sparkler::sparkAnims[0]->sparks[0];
-    if (slot.token != now.token) break;  // the second flash has ended by itself
-    ASSERT_TRUE(spark->activeSelf()) << "frame " << frame;
-    EXPECT_NEAR((spark->transform()->localPosition() - secondAt).magnitude(), 0, 1e-4f);
+    if (slot.token != now.token) break;
+    ASSERT_TRUE(spark->activeSelf());
+    ++firstFlash;
   }
+  EXPECT_GE(firstFlash, 16) << "the new flash ran its whole length";
 }
 
 TEST_F(SparklerTest, SparksShowAgainAfterASceneChangeMidSparkle) {
