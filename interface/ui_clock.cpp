@@ -9,11 +9,14 @@ namespace game {
 using namespace engine;
 
 void UI_Clock::OnEnable() {
+  if (!animator) animator = GetComponent<Animator>();
   GameObject* roomClock = GameObject::FindWithTag(kSyncTag);
   if (!roomClock) return;
   Animator* source = roomClock->GetComponent<Animator>();
   Animator* own = animator.get();
   if (!source || !own) {
+    if (saidNoAnimator_) return;
+    saidNoAnimator_ = true;
     Debug::LogWarning("UI_Clock '{0}': {1} has no animator; the clock is not synced",
                       gameObject()->name(), source ? "this clock" : "'" + roomClock->name() + "'");
     return;

@@ -18,7 +18,7 @@ class UI_Clock : public engine::Component, public IUiItemAnim {
   static constexpr const char* kSyncTag = "SyncAnimator";
 
   FadeGroup fadeGroup;
-  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Animator> animator;  // empty: the animator on this object
 
   bool AnimationDone() const override { return true; }
   bool ClickedCanFade() override { return true; }
@@ -27,6 +27,9 @@ class UI_Clock : public engine::Component, public IUiItemAnim {
 
   // Takes the room clock's place in its current state; without a room clock nothing changes.
   void OnEnable() override;
+
+ private:
+  bool saidNoAnimator_ = false;
 };
 
 }  // namespace game

@@ -56,7 +56,8 @@ void UIItemDisplay::Show(UIItem* it, std::function<void()> after, std::function<
     return;
   }
   UIItemDisplay* d = Inst();
-  if (!d) {
+  // A switched-off display hears no closing trigger: what it showed would stay for good.
+  if (!d || !d->isActiveAndEnabled()) {
     Debug::LogWarning("UIItemDisplay.Show: the scene has no item display; '{0}' is not shown",
                       it->gameObject()->name());
     return;
@@ -181,7 +182,7 @@ void UIItemDisplay::OnEnable() {
       Debug::LogWarning(
           "UIItemDisplay '{0}': bg '{1}' has no image with a material of its own; the "
           "room does not dim",
-          name(), back->name());
+          gameObject()->name(), back->name());
     }
     back->SetActive(false);
   } else {
@@ -263,7 +264,7 @@ void UIItemDisplay::SetButtonTaps(bool on) {
 }
 
 void UIItemDisplay::Warn(const char* what) {
-  Debug::LogWarning("UIItemDisplay '{0}': no {1} set", name(), what);
+  Debug::LogWarning("UIItemDisplay '{0}': no {1} set", gameObject()->name(), what);
 }
 
 }  // namespace game
