@@ -20,9 +20,9 @@ namespace game {
 // and a swipe, never on a press beside it.
 class UIItemDisplay::Complex_UIItem : public UIItem {
  public:
-  // Scene values: the template, as an object to copy or else a registered template's
-  // name. Its child "ScaleInfo" (else its first child) gives the tap area's size by its
-  // local scale.
+  // Scene values: the template, as an object to copy (one the scene keeps hidden) or else
+  // a registered template's name. Its child "ScaleInfo" (else its first child) gives the tap area's
+  // size by its local scale.
   engine::Ref<engine::GameObject> prefab;
   std::string templateName;
 

@@ -44,6 +44,7 @@ class UIBook : public engine::Component, public IUiItemAnim {
  private:
   bool PointerOn(engine::RectTransform* page, engine::Vector2 halfSize) const;
   bool saidNoCamera_ = false;
+  bool saidNoPage_ = false;
 };
 
 }  // namespace game

@@ -63,23 +63,24 @@ void UIItemDisplay::Show(UIItem* it, std::function<void()> after, std::function<
     return;
   }
   if (!CanShow(it)) return;
+  auto* sprite = dynamic_cast<Item*>(it);
+  auto* complex = sprite ? nullptr : static_cast<Complex_UIItem*>(it);
+  if (complex && !complex->instance) {
+    RectTransform* holder = d->animObject.get();
+    complex->CreateInstance(holder ? holder->transform() : d->transform());
+    // A template that makes nothing has been named by CreateInstance.
+    if (!complex->instance) return;
+  }
 
   UIItem* previous = item.get();
   afterFadeCall = std::move(after);
   preFadeCall = std::move(pre);
   item = it;
-
-  auto* sprite = dynamic_cast<Item*>(it);
   ShowingSpriteItem = sprite != nullptr;
   if (sprite) {
     sprite->SetImage(d->image.get());
   } else {
-    auto* complex = static_cast<Complex_UIItem*>(it);
     complexItem = complex;
-    if (!complex->instance) {
-      RectTransform* holder = d->animObject.get();
-      complex->CreateInstance(holder ? holder->transform() : d->transform());
-    }
   }
   if (NonDrawingGraphic* b = d->button.get()) {
     Vector2 size = it->GetSize();

@@ -309,8 +309,10 @@ TEST_F(UIItemTest, ItemsWithNothingToShowAreRefusedWithOneWarning) {
     UIItem* item;
     const char* warning;
   };
+  plain->templateName = "NoSuchTemplate";
   for (const Case& c :
-       {Case{poster, "item 'Poster' has no sprite"}, Case{book, "item 'Book' has no template"}}) {
+       {Case{poster, "item 'Poster' has no sprite"}, Case{book, "item 'Book' has no template"},
+        Case{plain, "'Plain': no template to show"}}) {
     UIItemDisplay::Show(c.item);
     EXPECT_EQ(LogCount(c.warning), 1u) << c.warning;
     EXPECT_FALSE(UIItemDisplay::IsVisible);
