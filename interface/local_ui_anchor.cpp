@@ -28,22 +28,22 @@ LocalUIAnchor::LocalUIAnchor(const LocalUIAnchor& other)
       outOfScreen(other.outOfScreen) {}
 
 void LocalUIAnchor::ShowAndTake(LocalUIShow item, Callback callBack) {
-  Start(Road::Take, std::move(item), std::move(callBack), {});
+  Begin(Road::Take, std::move(item), std::move(callBack), {});
 }
 
 void LocalUIAnchor::ShowAndUse(LocalUIShow item, Callback callBack) {
-  Start(Road::Use, std::move(item), std::move(callBack), {});
+  Begin(Road::Use, std::move(item), std::move(callBack), {});
 }
 
 void LocalUIAnchor::ShowAndControll(LocalUIShow item, Callback callBack, Routine controllAnim) {
-  Start(Road::Controll, std::move(item), std::move(callBack), std::move(controllAnim));
+  Begin(Road::Controll, std::move(item), std::move(callBack), std::move(controllAnim));
 }
 
 void LocalUIAnchor::Show(LocalUIShow item, Callback callBack) {
-  Start(Road::Show, std::move(item), std::move(callBack), {});
+  Begin(Road::Show, std::move(item), std::move(callBack), {});
 }
 
-void LocalUIAnchor::Start(Road road, LocalUIShow item, Callback callBack, Routine controllAnim) {
+void LocalUIAnchor::Begin(Road road, LocalUIShow item, Callback callBack, Routine controllAnim) {
   LocalUIAnchor* self = Inst.get();
   const Transform* t = item.transform.get();
   if (!self || !self->isActiveAndEnabled()) {
@@ -127,7 +127,12 @@ Routine LocalUIAnchor::ShowRoutine(Road road, LocalUIShow item, Callback callBac
       break;
   }
 
-  if (sparkles) Sparkler::StopSparks(item.sparklePoints);
+  if (sparkles) {
+    Sparkler::StopSparks(item.sparklePoints);
+    for (RunningShow& s : running_) {
+      if (s.id == id) s.sparkKey = nullptr;
+    }
+  }
   // The flag holds through the callback.
   if (callBack) callBack();
   Finish(id);

@@ -67,7 +67,7 @@ class LocalUIAnchor : public engine::Component {
     const void* sparkKey = nullptr;  // the sparkle-point array whose sparks run, or null
   };
 
-  static void Start(Road road, LocalUIShow item, Callback callBack, engine::Routine controllAnim);
+  static void Begin(Road road, LocalUIShow item, Callback callBack, engine::Routine controllAnim);
   engine::Routine ShowRoutine(Road road, LocalUIShow item, Callback callBack,
                               engine::Routine controllAnim);
   engine::Routine Flight(engine::Ref<engine::Transform> item, PosRotScl from, PosRotScl to,

@@ -19,7 +19,8 @@ using namespace engine;
 void Sparkler::ShowSparks(const SparkAnchors& anchors, Camera* anchorCam) {
   if (anchors.empty()) return;
   Sparkler* host = Inst();
-  if (!host) return;
+  // A disabled Sparkler has handed its pool back.
+  if (!host || !host->enabled()) return;
   if (!anchorCam) {
     const Transform* first = anchors.front().get();
     Debug::LogWarning("Sparkler: no camera given for the sparks of '{0}'; none shown",

@@ -226,7 +226,6 @@ TEST_F(SparklerTest, StopSparksStopsTheOldestAnimationOverThatVeryArray) {
   Sparkler::ShowSparks(glints, camera.get());
   ASSERT_EQ(Sparkler::sparkAnims.size(), 3u);
   const SparkAnim* first = Sparkler::sparkAnims[0].get();
-  const SparkAnim* second = Sparkler::sparkAnims[1].get();
   const SparkAnim* third = Sparkler::sparkAnims[2].get();
   StepFrames(40);
   ASSERT_GT(ActiveSparks(), 0);
@@ -236,7 +235,6 @@ TEST_F(SparklerTest, StopSparksStopsTheOldestAnimationOverThatVeryArray) {
   EXPECT_EQ(Sparkler::sparkAnims[0].get(), first);
   EXPECT_EQ(Sparkler::sparkAnims[1].get(), third);
   EXPECT_TRUE(PoolIsConsistent()) << "its sparks went dark at once";
-  (void)second;
 
   Sparkler::StopSparks(glints);
   ASSERT_EQ(Sparkler::sparkAnims.size(), 1u);
@@ -328,6 +326,8 @@ TEST_F(SparklerTest, DisablingTheSparklerOrLosingTheAnchorsClearsTheList) {
   EXPECT_TRUE(Sparkler::sparkAnims.empty());
   EXPECT_GT(Sparkler::animRun, run);
   EXPECT_EQ(ActiveSparks(), 0);
+  Sparkler::ShowSparks(glints, camera.get());
+  EXPECT_TRUE(Sparkler::sparkAnims.empty()) << "a disabled Sparkler takes nothing on";
   StepFrames(40);
   EXPECT_EQ(ActiveSparks(), 0) << "no routine lit a spark after the disable";
   sparkler->SetEnabled(true);
