@@ -32,12 +32,12 @@ Quaternion RandomRoll() {
   return Quaternion::AngleAxis(static_cast<float>(Random::Range(0, 360)), Vector3::forward);
 }
 
-// The pixel index of a texture coordinate inside [low, high), else -1. Checked as a
-// float first: a point far off the sprite must not overflow the cast.
+// The integer part of a texture coordinate when that pixel lies in [low, high), else
+// -1. Checked as a float first: a point far off the sprite must not overflow the cast.
 int PixelIn(float coord, float low, float high) {
-  if (!(coord >= 0.0f) || !(coord < high)) return -1;
-  const int pixel = static_cast<int>(coord);
-  return pixel >= low ? pixel : -1;
+  if (!(coord > -1.0f) || !(coord < high)) return -1;
+  const int pixel = static_cast<int>(coord);  // toward zero: -0.5 is pixel 0
+  return static_cast<float>(pixel) >= low ? pixel : -1;
 }
 
 }  // namespace
