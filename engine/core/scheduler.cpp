@@ -254,7 +254,10 @@ void Scheduler::Collect() {
   // pass keeps the start order; frames are destroyed after it, as their destructors may
   // start or stop routines.
   std::size_t kept = 0;
+  // The list is kept between calls so that ending a routine allocates nothing; a call
+  // made while frames are destroyed below finds it empty and makes its own.
   std::vector<std::unique_ptr<RoutineState>> dead;
+  dead.swap(deadScratch_);
   for (std::size_t i = 0; i < states_.size(); ++i) {
     RoutineState* s = states_[i].get();
     if (!(s->done || s->stopped) || s->running) {
@@ -264,13 +267,16 @@ void Scheduler::Collect() {
       dead.push_back(std::move(states_[i]));
     }
   }
-  if (dead.empty()) return;
-  states_.resize(kept);
-  ++depth_;
-  for (auto& s : dead) {
-    if (Routine::Handle h = std::exchange(s->handle, {})) h.destroy();
+  if (!dead.empty()) {
+    states_.resize(kept);
+    ++depth_;
+    for (auto& s : dead) {
+      if (Routine::Handle h = std::exchange(s->handle, {})) h.destroy();
+    }
+    --depth_;
+    dead.clear();
   }
-  --depth_;
+  if (deadScratch_.capacity() < dead.capacity()) deadScratch_.swap(dead);
 }
 
 }  // namespace engine

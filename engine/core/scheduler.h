@@ -78,7 +78,8 @@ class Scheduler {
   bool Ready(const RoutineState& s, int frame, double time, double realtime) const;
   void Collect();
 
-  std::vector<std::unique_ptr<RoutineState>> states_;  // in start order, so ids ascend
+  std::vector<std::unique_ptr<RoutineState>> states_;       // in start order, so ids ascend
+  std::vector<std::unique_ptr<RoutineState>> deadScratch_;  // reused by Collect
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
   int currentFrame_ = 0;

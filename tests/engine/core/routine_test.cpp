@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -226,6 +227,23 @@ TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepGivesAFinishedHandle) {
   EXPECT_FALSE(h.IsRunning());
   StepFrames(1);
   EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+Routine WaitFrames(int frames) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame();
+}
+
+TEST_F(RoutineTest, ARoutineEndingOnceWarmAllocatesNothing) {
+  host->StartRoutine(WaitFrames(1));
+  host->StartRoutine(WaitFrames(3));
+  StepFrames(2);  // the first one has ended
+  test::AllocationScope scope;
+  StepFrames(2);  // the second one ends
+  EXPECT_EQ(scope.count(), 0u);
 }
 
 }  // namespace

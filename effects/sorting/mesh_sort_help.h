@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game {
+
+// A marker under a mesh object: sorting reads the marker's position and hands the
+// order to the parent's mesh renderer. The marker hides itself before its first frame.
+class MeshSortHelp : public engine::Component {
+ public:
+  // Sets the parent's mesh renderer to sortOrder; warns once when there is none.
+  void SetSortOrder(int sortOrder);
+
+  void Start() override;
+
+ private:
+  bool warnedRenderer_ = false;
+};
+
+}  // namespace game
