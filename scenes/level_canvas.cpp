@@ -118,8 +118,10 @@ LevelCanvas BuildLevelCanvas(SceneBuilder& b, Camera* camera, EffectCam* effectC
     SceneNode overlay = b.Object("LocalUIAnchor", camera->gameObject());
     overlay.Child("Anchor").At({0, 0, 3});
     overlay.Child("OutAnchor").At({0, 9, 3});
-    overlay.Child("FadeBG").At({0, 0, 5}).Scaled({40, 40, 1}).Add<SpriteRenderer>(
-        [](SpriteRenderer& sr) {
+    overlay.Child("FadeBG")
+        .At({0, 0, 5})
+        .Scaled({40, 40, 1})
+        .Add<SpriteRenderer>([](SpriteRenderer& sr) {
           sr.sprite = SquareSprite("FadeBG", 4);
           sr.color = Color(0, 0, 0, 0);
         });

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
 #include "scenes/demo_scene.h"
+#include "scenes/item_test_scene.h"
 #include "scenes/loading_scene.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void RegisterScenes() {
   // Until the title scene exists the demo scene starts the build.
   engine::SceneManager::Register("Demo", BuildDemoScene);
   engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
+  // Test scenes after the game's own.
+  engine::SceneManager::Register("ItemTest", BuildItemTestScene);
 }
 
 void RegisterScriptCommands() {}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal debug build and the AddressSanitizer + UBSan
-# build, each test case in a process of its own; then the text table check, the demo
-# script, and the fuzz smoke when clang is there. Builds use every core unless JOBS says
-# otherwise.
+# build, each test case in a process of its own; then the text table check, every
+# script in assets/scripts, and the fuzz smoke when clang is there. Builds use every
+# core unless JOBS says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -22,8 +22,18 @@ ctest --preset asan -j "$jobs" || status=1
 echo "== text table against the code"
 python3 tools/check_texts.py || status=1
 
-echo "== demo script (debug)"
-build/debug/app/clockworld --script assets/scripts/demo.cws >/dev/null || status=1
+echo "== scripts (debug)"
+# Each script names the scene it plays in a "# scene: NAME" line; without one it plays
+# the first scene of the build.
+for script in assets/scripts/*.cws; do
+  scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
+  if build/debug/app/clockworld ${scene:+--scene "$scene"} --script "$script" >/dev/null; then
+    echo "$script: ok"
+  else
+    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --script $script)"
+    status=1
+  fi
+done
 
 if command -v clang++ >/dev/null; then
   echo "== fuzz smoke"
