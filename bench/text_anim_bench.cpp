@@ -15,15 +15,15 @@
 #include "interface/text/xml_read.h"
 #include "tests/interface/text_anim/text_anim_rig.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
 
 void ChapterTypingBesideRopeText(benchmark::State& state) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-textanim";
-  std::filesystem::create_directories(dir);
-  setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
+  test::ScratchFolder dir("clockworld-bench-textanim");
+  setenv("CLOCKWORLD_DATA_DIR", dir.path().c_str(), 1);
   {
     engine::Engine engine;
     std::string line;
@@ -75,8 +75,6 @@ void ChapterTypingBesideRopeText(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(ChapterTypingBesideRopeText)->Unit(benchmark::kMicrosecond);
 

@@ -12,23 +12,16 @@
 #include "engine/resources/text_asset.h"
 #include "interface/text/xml_read.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using game::XmlRead;
 
-// A data folder of its own, removed at the end.
+// A data folder of its own under TMPDIR, removed at the end.
 struct ScratchData {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "clockworld-bench-text";
-  ScratchData() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    setenv("CLOCKWORLD_DATA_DIR", dir.c_str(), 1);
-  }
-  ~ScratchData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  test::ScratchFolder folder{"clockworld-bench-text"};
+  ScratchData() { setenv("CLOCKWORLD_DATA_DIR", folder.path().c_str(), 1); }
 };
 
 void FirstGetText(benchmark::State& state) {
