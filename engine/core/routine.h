@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/routine_frame_pool.h"
+
 namespace engine {
 
 class Scheduler;
@@ -21,6 +23,10 @@ class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
+    static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::FreeRoutineFrame(frame, size);
+    }
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }

@@ -97,9 +97,16 @@ Scheduler::~Scheduler() { StopAll(); }
 
 void Scheduler::Finished(RoutineState* s) { s->done = true; }
 
+std::unique_ptr<RoutineState> Scheduler::NewState() {
+  if (spare_.empty()) return std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state = std::move(spare_.back());
+  spare_.pop_back();
+  return state;
+}
+
 RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
   if (!routine.valid()) return {};
-  auto state = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state = NewState();
   RoutineState* s = state.get();
   s->id = nextId_++;
   s->handle = routine.Release();
@@ -114,7 +121,7 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
 }
 
 bool Scheduler::StartNested(Routine::Handle child, RoutineState* parent) {
-  auto state = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state = NewState();
   RoutineState* s = state.get();
   s->id = nextId_++;
   s->handle = child;
@@ -274,6 +281,12 @@ void Scheduler::Collect() {
       if (Routine::Handle h = std::exchange(s->handle, {})) h.destroy();
     }
     --depth_;
+    // Emptied records are kept for the next starts (a handle finds routines by id, so a
+    // reused record is never taken for the old routine).
+    for (auto& s : dead) {
+      *s = RoutineState{};
+      spare_.push_back(std::move(s));
+    }
     dead.clear();
   }
   if (deadScratch_.capacity() < dead.capacity()) deadScratch_.swap(dead);

@@ -77,9 +77,11 @@ class Scheduler {
   void ResumeWaitersOf(std::uint64_t id, int frame);
   bool Ready(const RoutineState& s, int frame, double time, double realtime) const;
   void Collect();
+  std::unique_ptr<RoutineState> NewState();
 
   std::vector<std::unique_ptr<RoutineState>> states_;       // in start order, so ids ascend
   std::vector<std::unique_ptr<RoutineState>> deadScratch_;  // reused by Collect
+  std::vector<std::unique_ptr<RoutineState>> spare_;        // emptied records to reuse
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
   int currentFrame_ = 0;

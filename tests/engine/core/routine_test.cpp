@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_frame_pool.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
@@ -240,10 +241,28 @@ Routine WaitFrames(int frames) {
 TEST_F(RoutineTest, ARoutineEndingOnceWarmAllocatesNothing) {
   host->StartRoutine(WaitFrames(1));
   host->StartRoutine(WaitFrames(3));
-  StepFrames(2);  // the first one has ended
+  StepFrames(2);                      // the first one has ended
+  host->StartRoutine(WaitFrames(5));  // and its record is taken again
   test::AllocationScope scope;
   StepFrames(2);  // the second one ends
   EXPECT_EQ(scope.count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, StartingARoutineOnceOneOfItsSizeHasEndedAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitizer builds give every routine frame its own heap block";
+#endif
+  host->StartRoutine(WaitFrames(1));
+  StepFrames(2);  // ended and collected: its frame and record are kept
+  test::AllocationScope scope;
+  host->StartRoutine(WaitFrames(1));
+  StepFrames(2);
+  EXPECT_EQ(scope.count(), 0u);
+  EXPECT_GE(engine::detail::PooledRoutineFrames(), 1u);
 }
 
 }  // namespace
