@@ -557,42 +557,52 @@ void Engine::Activate(GameObject* go) {
   // Awake and OnEnable per component in attach order, then the children in order. Each
   // step re-checks: a callback may switch things off again.
   QueuePlacement(go);
-  std::vector<Ref<Component>> comps(go->components_.size());
-  for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
-  for (auto& ref : comps) {
-    Component* c = ref.get();
+  // The handles go on stacks kept between calls (callbacks may activate more, which
+  // stack theirs above), so switching objects on and off allocates nothing once warm.
+  const std::size_t compBase = compStack_.size();
+  for (const auto& c : go->components_) compStack_.emplace_back(c.get());
+  const std::size_t compEnd = compStack_.size();
+  for (std::size_t i = compBase; i < compEnd; ++i) {
+    Component* c = compStack_[i].get();
     if (!c || !go->activeInHierarchy_ || c->life_.destroyed) continue;
     if (!c->life_.awoken) {
       c->life_.awoken = true;
       c->Awake();
     }
-    if (c->enabled_ && go->activeInHierarchy_ && ref.get()) DeliverEnable(c);
+    if (c->enabled_ && go->activeInHierarchy_ && compStack_[i].get()) DeliverEnable(c);
   }
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* t : go->transform_->children_) kids.emplace_back(t->gameObject());
-  for (auto& k : kids) {
-    GameObject* child = k.get();
+  compStack_.resize(compBase);
+  const std::size_t kidBase = objectStack_.size();
+  for (Transform* t : go->transform_->children_) objectStack_.emplace_back(t->gameObject());
+  const std::size_t kidEnd = objectStack_.size();
+  for (std::size_t i = kidBase; i < kidEnd; ++i) {
+    GameObject* child = objectStack_[i].get();
     if (child && child->activeInHierarchy_ && child->transform_->parent_ == go->transform_)
       Activate(child);
   }
+  objectStack_.resize(kidBase);
 }
 
 void Engine::Deactivate(GameObject* go) {
   scheduler_.StopForObject(go->registryId());
-  std::vector<Ref<Component>> comps(go->components_.size());
-  for (std::size_t i = 0; i < go->components_.size(); ++i) {
-    comps[i] = go->components_[i].get();
-    if (go->components_[i]->listed_) ++staleListed_;
+  const std::size_t compBase = compStack_.size();
+  for (const auto& c : go->components_) {
+    compStack_.emplace_back(c.get());
+    if (c->listed_) ++staleListed_;
   }
-  for (auto& ref : comps) {
-    if (Component* c = ref.get()) DeliverDisable(c);
+  const std::size_t compEnd = compStack_.size();
+  for (std::size_t i = compBase; i < compEnd; ++i) {
+    if (Component* c = compStack_[i].get()) DeliverDisable(c);
   }
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* t : go->transform_->children_) kids.emplace_back(t->gameObject());
-  for (auto& k : kids) {
-    GameObject* child = k.get();
+  compStack_.resize(compBase);
+  const std::size_t kidBase = objectStack_.size();
+  for (Transform* t : go->transform_->children_) objectStack_.emplace_back(t->gameObject());
+  const std::size_t kidEnd = objectStack_.size();
+  for (std::size_t i = kidBase; i < kidEnd; ++i) {
+    GameObject* child = objectStack_[i].get();
     if (child && !child->activeInHierarchy_) Deactivate(child);
   }
+  objectStack_.resize(kidBase);
 }
 
 void Engine::SetHierarchyFlags(GameObject* go, bool parentActive,
@@ -610,12 +620,14 @@ void Engine::SetActive(GameObject* go, bool value) {
   go->activeSelf_ = value;
   Transform* parent = go->transform_->parent_;
   bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
-  std::vector<GameObject*> changed;
-  SetHierarchyFlags(go, parentActive, changed);
-  if (changed.empty() || go->scene_ == templateScene_.get() || buildDepth_ > 0) return;
-  if (value) {
-    for (GameObject* g : changed) NoteFindable(g);
+  const std::size_t base = changedStack_.size();
+  SetHierarchyFlags(go, parentActive, changedStack_);
+  const bool changed = changedStack_.size() > base;
+  if (changed && value && go->scene_ != templateScene_.get() && buildDepth_ == 0) {
+    for (std::size_t i = base; i < changedStack_.size(); ++i) NoteFindable(changedStack_[i]);
   }
+  changedStack_.resize(base);
+  if (!changed || go->scene_ == templateScene_.get() || buildDepth_ > 0) return;
   if (value)
     Activate(go);
   else

@@ -237,6 +237,10 @@ class Engine {
   std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> loadedListeners_;
   int nextListenerId_ = 1;
 
+  // Scratch stacks of activation: each call uses the part above where it found them.
+  std::vector<Ref<Component>> compStack_;
+  std::vector<Ref<GameObject>> objectStack_;
+  std::vector<GameObject*> changedStack_;
   std::vector<Ref<Object>> pendingDestroys_;
   std::vector<Ref<Component>> startQueue_;
 
