@@ -553,6 +553,18 @@ void Engine::DeliverDisable(Component* c) {
   c->OnDisable();
 }
 
+template <typename Fn>
+void Engine::ForEachChild(GameObject* go, Fn&& fn) {
+  // Handles, not pointers: fn may destroy or move any of the children.
+  const std::size_t base = objectStack_.size();
+  for (Transform* t : go->transform_->children_) objectStack_.emplace_back(t->gameObject());
+  const std::size_t end = objectStack_.size();
+  for (std::size_t i = base; i < end; ++i) {
+    if (GameObject* child = objectStack_[i].get()) fn(child);
+  }
+  objectStack_.resize(base);
+}
+
 void Engine::Activate(GameObject* go) {
   // Awake and OnEnable per component in attach order, then the children in order. Each
   // step re-checks: a callback may switch things off again.
@@ -572,15 +584,9 @@ void Engine::Activate(GameObject* go) {
     if (c->enabled_ && go->activeInHierarchy_ && compStack_[i].get()) DeliverEnable(c);
   }
   compStack_.resize(compBase);
-  const std::size_t kidBase = objectStack_.size();
-  for (Transform* t : go->transform_->children_) objectStack_.emplace_back(t->gameObject());
-  const std::size_t kidEnd = objectStack_.size();
-  for (std::size_t i = kidBase; i < kidEnd; ++i) {
-    GameObject* child = objectStack_[i].get();
-    if (child && child->activeInHierarchy_ && child->transform_->parent_ == go->transform_)
-      Activate(child);
-  }
-  objectStack_.resize(kidBase);
+  ForEachChild(go, [this, go](GameObject* child) {
+    if (child->activeInHierarchy_ && child->transform_->parent_ == go->transform_) Activate(child);
+  });
 }
 
 void Engine::Deactivate(GameObject* go) {
@@ -595,14 +601,9 @@ void Engine::Deactivate(GameObject* go) {
     if (Component* c = compStack_[i].get()) DeliverDisable(c);
   }
   compStack_.resize(compBase);
-  const std::size_t kidBase = objectStack_.size();
-  for (Transform* t : go->transform_->children_) objectStack_.emplace_back(t->gameObject());
-  const std::size_t kidEnd = objectStack_.size();
-  for (std::size_t i = kidBase; i < kidEnd; ++i) {
-    GameObject* child = objectStack_[i].get();
-    if (child && !child->activeInHierarchy_) Deactivate(child);
-  }
-  objectStack_.resize(kidBase);
+  ForEachChild(go, [this](GameObject* child) {
+    if (!child->activeInHierarchy_) Deactivate(child);
+  });
 }
 
 void Engine::SetHierarchyFlags(GameObject* go, bool parentActive,

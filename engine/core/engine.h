@@ -189,6 +189,9 @@ class Engine {
   void NoteFindableTree(GameObject* go);
   void RemoveRoot(Scene* scene, GameObject* go);
   void RunFixedSteps();
+  // Calls fn for each live child of go, in order, on the reused handle stack.
+  template <typename Fn>
+  void ForEachChild(GameObject* go, Fn&& fn);
   void Activate(GameObject* go);    // the object has become active in the hierarchy
   void Deactivate(GameObject* go);  // the object has stopped being active in the hierarchy
   void SetHierarchyFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
