@@ -1,4 +1,4 @@
-#include "effects/specks/speck_anim.h"
+#include "effects/dissolve/sprite_dissolve.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"

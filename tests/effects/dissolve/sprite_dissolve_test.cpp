@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/specks/speck_anim.h"
+#include "effects/dissolve/sprite_dissolve.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
