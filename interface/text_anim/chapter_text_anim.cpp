@@ -49,6 +49,12 @@ void ChapterTextAnim::Awake() {
   }
 }
 
+void ChapterTextAnim::OnDisable() {
+  // Only the object's deactivation stops the runs; a run of a merely disabled component
+  // goes on and clears the flag itself.
+  if (!gameObject()->activeInHierarchy()) Animating = false;
+}
+
 void ChapterTextAnim::Update() {
   if (clicked) return;
   if (Input::GetMouseButtonDown(0)) {

@@ -63,6 +63,9 @@ class ChapterTextAnim : public HorvikSingleton<ChapterTextAnim> {
   // Replaces the base's: the instance is found again through Inst().
   void Awake() override;
   void Update() override;
+  // A run cut off by its object going inactive (or away with the scene) no longer
+  // blocks the settings gear.
+  void OnDisable() override;
 
  private:
   // Posts the press sound of the device's sister on this object.

@@ -340,3 +340,20 @@ TEST_F(ChapterTextAnimTest, WithoutAnInstanceNothingHappens) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ChapterTextAnimTest, ARunCutOffByItsObjectGoingInactiveNoLongerBlocks) {
+  ChapterTextAnim::ShowText("Before_Intro", nullptr, 0);
+  StepFrames(2);
+  ASSERT_TRUE(ChapterTextAnim::Animating);
+  anim->SetEnabled(false);
+  EXPECT_TRUE(ChapterTextAnim::Animating) << "a disabled component's run goes on";
+  anim->SetEnabled(true);
+  anim->gameObject()->SetActive(false);
+  EXPECT_FALSE(ChapterTextAnim::Animating);
+}
+
+}  // namespace
+}  // namespace game
