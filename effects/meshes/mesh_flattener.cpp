@@ -1,12 +1,10 @@
 #include "effects/meshes/mesh_flattener.h"
 
-#include "engine/core/debug.h"
+#include "effects/meshes/child_meshes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace game {
 
@@ -14,24 +12,8 @@ using engine::Matrix4x4;
 using engine::Vector3;
 
 void MeshFlattener::Awake() {
-  meshTransform.clear();
-  meshes.clear();
-  defaultVertices.clear();
-  warpVertices.clear();
-  for (engine::MeshRenderer* renderer :
-       gameObject()->GetComponentsInChildren<engine::MeshRenderer>(false)) {
-    auto* filter = renderer->GetComponent<engine::MeshFilter>();
-    if (!filter) {
-      engine::Debug::LogError("MeshFlattener on {0}: {1} has no mesh filter; it is not flattened",
-                              gameObject()->name(), renderer->gameObject()->name());
-      continue;
-    }
-    std::shared_ptr<engine::Mesh> mesh = filter->mesh();
-    meshTransform.emplace_back(renderer->transform());
-    defaultVertices.push_back(mesh->vertices());
-    warpVertices.push_back(mesh->vertices());
-    meshes.push_back(std::move(mesh));
-  }
+  CollectChildMeshes(*this, false, "", "flattened",
+                     {meshTransform, meshes, defaultVertices, warpVertices});
   checkRots.assign(meshTransform.size(), engine::Quaternion::identity);
   checkPos.assign(meshTransform.size(), Vector3());
 }

@@ -1,11 +1,9 @@
 #include "effects/meshes/mesh_matrix.h"
 
-#include "engine/core/debug.h"
+#include "effects/meshes/child_meshes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace game {
 
@@ -13,25 +11,8 @@ using engine::Matrix4x4;
 using engine::Vector3;
 
 void MeshMatrix::Awake() {
-  meshTransform.clear();
-  meshes.clear();
-  defaultVertices.clear();
-  warpVertices.clear();
-  for (engine::MeshRenderer* renderer :
-       gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (renderer->CompareTag(kKeepShapeTag)) continue;
-    auto* filter = renderer->GetComponent<engine::MeshFilter>();
-    if (!filter) {
-      engine::Debug::LogError("MeshMatrix on {0}: {1} has no mesh filter; it is not deformed",
-                              gameObject()->name(), renderer->gameObject()->name());
-      continue;
-    }
-    std::shared_ptr<engine::Mesh> mesh = filter->mesh();
-    meshTransform.emplace_back(renderer->transform());
-    defaultVertices.push_back(mesh->vertices());
-    warpVertices.push_back(mesh->vertices());
-    meshes.push_back(std::move(mesh));
-  }
+  CollectChildMeshes(*this, true, kKeepShapeTag, "deformed",
+                     {meshTransform, meshes, defaultVertices, warpVertices});
 
   deform = Matrix4x4::Scale(scale);
   deform(1, 2) = skew;
