@@ -9,6 +9,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/screen/screen.h"
+#include "framework/clock/swing_there_and_back.h"
 #include "framework/core/horvik_math.h"
 #include "framework/input/controll.h"
 #include "framework/sound/audio_manager.h"
@@ -86,16 +87,7 @@ void RotateLid::Update() {
 }
 
 engine::Routine RotateLid::Rattle() {
-  float elapsed = 0;
-  bool back = false;
-  while (true) {
-    elapsed += back ? -engine::Time::deltaTime() : engine::Time::deltaTime();
-    if (elapsed > duration) back = true;
-    if (back && elapsed <= 0) co_return;
-    const float t = duration > 0 ? elapsed / duration : 1.0f;
-    transform()->SetEulerAngles(Vector3::Lerp(fromAnchor, toAnchor, t));
-    co_await engine::NextFrame();
-  }
+  return SwingThereAndBack(transform(), fromAnchor, toAnchor, duration, false);
 }
 
 void RotateLid::OutOfTheWay() {
