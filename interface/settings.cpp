@@ -10,4 +10,6 @@ bool Settings::Interaction() {
 
 void Settings::HideSettings() { AreVisible = false; }
 
+void Settings::SetSpeechBubbleText(std::string, std::shared_ptr<engine::FontAsset>) {}
+
 }  // namespace game
