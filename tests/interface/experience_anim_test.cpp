@@ -139,7 +139,8 @@ TEST_F(ExperienceAnimTest, TheSettingsSlideBlocksInputHidesTheButtonsAndMovesAsi
     float aspect;
     float goal;
   };
-  for (Case c : {Case{16.0f / 9.0f, kSide / (16.0f / 9.0f / 1.3333334f)}, Case{4.0f / 3.0f, kSide}}) {
+  for (Case c :
+       {Case{16.0f / 9.0f, kSide / (16.0f / 9.0f / 1.3333334f)}, Case{4.0f / 3.0f, kSide}}) {
     OpenTitle();
     camera->SetAspect(c.aspect);
     ASSERT_TRUE(start->activeSelf());
@@ -217,12 +218,12 @@ TEST_F(ExperienceAnimTest, AskingForSettingsWithTheLanguagesOutShufflesThemBackF
     StepFrames(1);
     ++frames;
     if (shown == 0) {
-      EXPECT_TRUE(CutScene::IsPlaying) << "input stays blocked through both slides, frame "
-                                       << frames;
+      EXPECT_TRUE(CutScene::IsPlaying)
+          << "input stays blocked through both slides, frame " << frames;
     }
     EXPECT_FALSE(start->activeSelf()) << "the buttons stay hidden, frame " << frames;
-    EXPECT_GE(PicturePos().x, lastX) << "from the language side through the middle, frame "
-                                     << frames;
+    EXPECT_GE(PicturePos().x, lastX)
+        << "from the language side through the middle, frame " << frames;
     lastX = PicturePos().x;
     if (frames == 15) {
       EXPECT_NEAR(PicturePos().x, 0, 1e-5f) << "back in the middle";
