@@ -16,6 +16,21 @@ namespace {
 void Show(const Ref<GameObject>& object, bool show) {
   if (GameObject* go = object.get()) go->SetActive(show);
 }
+
+// Ends the menu's loading state however the load routine ends: a routine cut off with the
+// menu's object would otherwise leave every later LoadGame refused.
+class LoadingState {
+ public:
+  explicit LoadingState(MainMenu* menu) : menu_(menu) {}
+  ~LoadingState() {
+    if (MainMenu* m = menu_.get()) m->loading = false;
+  }
+  LoadingState(const LoadingState&) = delete;
+  LoadingState& operator=(const LoadingState&) = delete;
+
+ private:
+  Ref<MainMenu> menu_;
+};
 }  // namespace
 
 void MainMenu::Start() {
@@ -60,6 +75,7 @@ void MainMenu::LoadGame(bool newGame) {
 }
 
 Routine MainMenu::LoadLevel(int level) {
+  const LoadingState state(this);
   if (MenuFade* fade = MenuFade::Inst()) {
     // A fade whose object goes away counts as ended: the level still loads.
     RoutineHandle fading = fade->StartRoutine(fade->FadeOutAnim());
@@ -68,9 +84,8 @@ Routine MainMenu::LoadLevel(int level) {
     Debug::LogWarning("{0}: no MenuFade in the scene; the level loads without a fade",
                       gameObject()->name());
   }
-  SceneLoading::Load(SceneOfLevel(level));
   // The title normally ends with this frame; if the load is refused it stays usable.
-  loading = false;
+  SceneLoading::Load(SceneOfLevel(level));
 }
 
 const char* MainMenu::SceneOfLevel(int level) {

@@ -224,6 +224,21 @@ TEST_F(MainMenuTest, ASecondButtonDuringTheFadeIsRefused) {
   EXPECT_EQ(loaded, (Strings{"LoadingScene", "Level3"}));
 }
 
+TEST_F(MainMenuTest, ALoadCutOffWithTheMenusObjectDoesNotRefuseTheNextOne) {
+  WriteSave(1, true);
+  OpenTitle();
+  MainMenu::LoadGame(false);
+  StepFrames(4);
+  menu->gameObject()->SetActive(false);
+  menu->gameObject()->SetActive(true);
+  EXPECT_FALSE(menu->loading);
+  StepSeconds(1);
+  EXPECT_TRUE(loaded.empty()) << "the cut-off load loads nothing";
+  MainMenu::LoadGame(false);
+  StepSeconds(1);
+  EXPECT_EQ(loaded, (Strings{"LoadingScene", "Level2"}));
+}
+
 TEST_F(MainMenuTest, WithoutTheMenuLoadGameIsRefusedAndWithoutTheFadeTheLevelLoadsAtOnce) {
   withMenu = false;
   WriteSave(1, true);
