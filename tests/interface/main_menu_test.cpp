@@ -155,9 +155,12 @@ TEST_F(MainMenuTest, NewGameResetsTheSaveKeepsTheSisterFadesAndLoadsTheStartLeve
     EXPECT_TRUE(plane->enabled());
     EXPECT_GT(plane->color.a, 0.0f);
 
-    // 1.5 per second at 1/32 s: 22 steps to opaque, the load on the step after.
-    EXPECT_EQ(FramesUntilLoad(), 22) << c.levelToLoad;
+    // 1.5 per second at 1/32 s: 22 steps to opaque, the load on the step after (the
+    // title, plane and all, is gone with it).
+    StepFrames(21);
     EXPECT_FLOAT_EQ(plane->color.a, 1.0f);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(FramesUntilLoad(), 1) << c.levelToLoad;
     StepFrames(2);
     EXPECT_EQ(loaded, (Strings{"LoadingScene", c.scene})) << c.levelToLoad;
 
