@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/typeset.h"
+#include "framework/sound/theme_and_ambience.h"
 #include "framework/story/restart_when_done.h"
 #include "framework/story/vizireduv_demo_end.h"
 #include "interface/text/xml_text.h"
@@ -29,6 +30,7 @@ void BuildSisterScene(Scene& scene, const Color& backdrop) {
   BuildInputService(b);
   BuildMainCamera(b, {0, 0, -10});
   BuildEffectCamera(b);
+  b.Object("ThemeAndAmbience").Add<ThemeAndAmbience>();
   b.Object("Backdrop")
       .At({0, 0, 5})
       .Scaled({20, 12, 1})

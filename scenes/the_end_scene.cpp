@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/text/typeset.h"
 #include "framework/clock/rotate_lid.h"
+#include "framework/sound/theme_and_ambience.h"
 #include "framework/story/end_sequence2.h"
 #include "framework/story/exit_and_credit.h"
 #include "framework/story/exit_to_intro.h"
@@ -125,6 +126,7 @@ void BuildTheEndScene(Scene& scene) {
   // Where the credits keep the camera's depth from their first move on.
   BuildMainCamera(b, {0, 0, ExitAndCredit::kCamZ});
   BuildEffectCamera(b);
+  b.Object("ThemeAndAmbience").Add<ThemeAndAmbience>();
   BuildFinalScreen(b);
   BuildCredits(b);
 }
