@@ -82,13 +82,15 @@ class StoryTest : public test::TextTest {
   std::string ChapterID() const {
     return ChapterTextAnim::Animating ? chapter.root->GetComponent<XmlText>()->ID : "";
   }
-  // Waits for the chapter text's arrow, releases on it and waits for the fade out.
+  // Waits for the chapter text's arrow, releases on it and waits for the fade out (or
+  // for the next text that its callback asks for).
   void CloseChapter() {
+    const std::string id = ChapterID();
     for (int i = 0; i < 200 && !chapter.arrow->gameObject()->activeSelf(); ++i) StepFrames(1);
     ASSERT_TRUE(chapter.arrow->gameObject()->activeSelf()) << "the arrow never came";
     engine::InputDriver::Tap(chapter.ArrowOnScreen());
-    for (int i = 0; i < 60 && ChapterTextAnim::Animating; ++i) StepFrames(1);
-    ASSERT_FALSE(ChapterTextAnim::Animating) << "the text never closed";
+    for (int i = 0; i < 60 && ChapterID() == id; ++i) StepFrames(1);
+    ASSERT_NE(ChapterID(), id) << "the text never closed";
   }
   // Steps until `scene` is active (a few frames through the loading scene).
   bool ReachesScene(const std::string& scene, int frames = 6) {
