@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/vector3.h"
+#include "framework/rooms/room.h"
+#include "scenes/support/scene_builder.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Hub;
+
+// "Train" under `parent` at `localPosition`, with its collider on a cast layer; the tap
+// on it (ExitClockWorld on the hub's object) zooms toward `zoomTarget` and leaves the hub
+// for the room between levels. The train shows only once the level's train grid is
+// solved; the level is the hub's (_01_Hub or _02_Hub).
+engine::GameObject* BuildTrain(SceneBuilder& b, Hub* hub, engine::GameObject* parent,
+                               Room::Name zoomTarget, const engine::Vector3& localPosition);
+
+}  // namespace game
