@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/event_system.h"
 #include "framework/core/sister_set.h"
 #include "framework/input/tap_colliders.h"
 #include "framework/save/save_system.h"
@@ -93,6 +94,8 @@ void BuildTitleScreenScene(Scene& scene) {
   SceneBuilder b(scene);
   BuildMainCamera(b, {0, 0, -10});
   BuildInputService(b);
+  // The input service asks the UI first on every press, also where there is no canvas.
+  b.Object("EventSystem").Add<EventSystem>();
 
   SceneNode menu = b.Object("TitleMenu");
   auto* standIn = menu.Add<TitleStandInMenu>();
