@@ -114,6 +114,38 @@ TEST_F(StorySceneTest, NewGameOverASavedGameResetsTheSave) {
   EXPECT_FALSE(SaveSystem::FoundSaveGame());
 }
 
+TEST_F(StorySceneTest, TheLevelOneHubLeadsIntoEachRoomAndItsBackButtonBack) {
+  Hub01::HasBeenEntered = true;  // the arrival is the intro's
+  LoadSceneNow("Level1");
+  RoomManager::Inst()->ActivateRoom(Room::Name::_01_Hub);
+  StepSeconds(3);
+  ASSERT_EQ(RoomManager::ActiveRoom(), Room::Name::_01_Hub);
+  struct Door {
+    const char* object;
+    int quarter;
+    Room::Name room;
+  };
+  for (const Door& d :
+       {Door{"Clockshop", 3, Room::Name::_01_Clockshop}, Door{"House", 1, Room::Name::_01_House},
+        Door{"Well", 2, Room::Name::_01_Well}}) {
+    GameObject::Find("HubClock")->GetComponent<Clock>()->minuteAngle =
+        90.0f * static_cast<float>((4 - d.quarter) % 4);
+    StepFrames(2);
+    test::TapOn(d.object);
+    StepSeconds(5);
+    EXPECT_EQ(RoomManager::ActiveRoom(), d.room) << d.object;
+    EXPECT_GT(GameObject::Find("CamRig")->transform()->localPosition().z, 0) << "zoomed in";
+    // The back arrow, 120 canvas units in from the top left corner.
+    InputDriver::Tap(Vector2(120, static_cast<float>(Screen::height()) - 120));
+    StepSeconds(5);
+    EXPECT_EQ(RoomManager::ActiveRoom(), Room::Name::_01_Hub) << d.object;
+    EXPECT_TRUE(GameObject::Find("CamRig")->transform()->localPosition().EqualsExact(Vector3::zero))
+        << d.object << ": the hub zooms back out";
+  }
+  EXPECT_EQ(LogLines(LogType::Warning), std::vector<std::string>{});
+  EXPECT_EQ(LogLines(LogType::Error), std::vector<std::string>{});
+}
+
 // The collider the input service hits through the main camera at `screen`: the first
 // cast layer with a 3D hit decides, as in its tap.
 Collider* CastHit(Vector2 screen) {
