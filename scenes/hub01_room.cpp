@@ -44,6 +44,8 @@ Hub01Room BuildHub01Room(SceneBuilder& b, LevelRig& rig) {
   out.station = b.Object("Station", out.turning.turn)
                     .At(HubTurning::Spot(0))
                     .Rotated(HubTurning::FacingCentre(0));
+  // The booth's close-up is a zoom target of the hub, not a room; its puzzle comes later.
+  b.Object("TicketBooth", out.station).At({3, -0.5f, 0});
   GameObject* house = BuildHubBuilding(b, out.turning, "House", 1, {6, 8, 2});
   GameObject* well = BuildHubBuilding(b, out.turning, "Well", 2, {3, 2, 3});
   GameObject* shop = BuildHubBuilding(b, out.turning, "Clockshop", 3, {6, 8, 2});
