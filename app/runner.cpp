@@ -203,6 +203,8 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   ScriptCommands::RegisterBuiltins();
   RegisterInputCommands();
   RegisterAudioCommands();
+  RegisterSceneCommands();
+  RegisterGameCommands();
   game::RegisterScenes();
   game::RegisterScriptCommands();
 

@@ -3,8 +3,14 @@
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
 #include "scenes/demo_scene.h"
+#include "scenes/demo_start_scene.h"
 #include "scenes/item_test_scene.h"
+#include "scenes/level1_scene.h"
+#include "scenes/level2_scene.h"
+#include "scenes/level3_scene.h"
+#include "scenes/level_change.h"
 #include "scenes/loading_scene.h"
+#include "scenes/title_screen_scene.h"
 
 namespace game {
 
@@ -20,11 +26,20 @@ void ApplyProjectSettings() {
 void RegisterScenes() {
   ApplyProjectSettings();
   engine::SceneManager::ClearRegistry();
-  // Until the title scene exists the demo scene starts the build.
-  engine::SceneManager::Register("Demo", BuildDemoScene);
-  engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
+  using engine::SceneManager;
+  SceneManager::Register("TitleScreen_New", BuildTitleScreenScene);
+  SceneManager::Register("LoadingScene", BuildLoadingScene);
+  SceneManager::Register("Level1", BuildLevel1Scene);
+  SceneManager::Register("Level2", BuildLevel2Scene);
+  SceneManager::Register("Level3", BuildLevel3Scene);
+  SceneManager::Register("TheEnd", BuildTheEndScene);
+  SceneManager::Register("VornBrenna", BuildVornBrennaScene);
+  SceneManager::Register("VarnIsolde", BuildVarnIsoldeScene);
+  // A demo build starts here instead of at index 0.
+  SceneManager::Register("DemoStart", BuildDemoStartScene);
   // Test scenes after the game's own.
-  engine::SceneManager::Register("ItemTest", BuildItemTestScene);
+  SceneManager::Register("Demo", BuildDemoScene);
+  SceneManager::Register("ItemTest", BuildItemTestScene);
 }
 
 void RegisterScriptCommands() {}

@@ -24,15 +24,18 @@ python3 tools/check_texts.py || status=1
 
 echo "== scripts (debug)"
 # Each script names the scene it plays in a "# scene: NAME" line; without one it plays
-# the first scene of the build.
+# the first scene of the build. Each plays on an empty data folder of its own, so no
+# save or preference of one script (or of the user) reaches another.
 for script in assets/scripts/*.cws; do
   scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
-  if build/debug/app/clockworld ${scene:+--scene "$scene"} --script "$script" >/dev/null; then
+  data=$(mktemp -d)
+  if build/debug/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" --script "$script" >/dev/null; then
     echo "$script: ok"
   else
-    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --script $script)"
+    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --data-dir \$(mktemp -d) --script $script)"
     status=1
   fi
+  rm -rf "$data"
 done
 
 if command -v clang++ >/dev/null; then

@@ -289,8 +289,13 @@ bool SaveSystem::LoadFromFile() {
 }
 
 void SaveSystem::ReadTables(std::span<const std::uint8_t> plain) {
-  bools_.Clear();
-  ints_.Clear();
+  ReadTables(plain, bools_, ints_);
+}
+
+void SaveSystem::ReadTables(std::span<const std::uint8_t> plain, OrderedTable<bool>& bools,
+                            OrderedTable<std::int32_t>& ints) {
+  bools.Clear();
+  ints.Clear();
   engine::BinaryReader reader(plain);
   std::optional<std::int32_t> boolCount = reader.ReadInt32();
   if (!boolCount) return;
@@ -299,7 +304,7 @@ void SaveSystem::ReadTables(std::span<const std::uint8_t> plain) {
     if (!key) return;
     std::optional<bool> value = reader.ReadBool();
     if (!value) return;
-    bools_.Set(*key, *value);
+    bools.Set(*key, *value);
   }
   std::optional<std::int32_t> intCount = reader.ReadInt32();
   if (!intCount) return;
@@ -308,8 +313,34 @@ void SaveSystem::ReadTables(std::span<const std::uint8_t> plain) {
     if (!key) return;
     std::optional<std::int32_t> value = reader.ReadInt32();
     if (!value) return;
-    ints_.Set(*key, *value);
+    ints.Set(*key, *value);
   }
+}
+
+std::size_t SaveSystem::WriteTables(const OrderedTable<bool>& bools,
+                                    const OrderedTable<std::int32_t>& ints,
+                                    std::span<std::uint8_t> out) {
+  engine::BinaryWriter writer{out};
+  writer.WriteInt32(static_cast<std::int32_t>(bools.size()));
+  for (const auto& [key, value] : bools) {
+    writer.WriteString(key);
+    writer.WriteBool(value);
+  }
+  writer.WriteInt32(static_cast<std::int32_t>(ints.size()));
+  for (const auto& [key, value] : ints) {
+    writer.WriteString(key);
+    writer.WriteInt32(value);
+  }
+  return writer.position();
+}
+
+SaveSystem::KeyKind SaveSystem::KindOfKey(std::string_view key) {
+  if (key == kBrenna) return KeyKind::Bool;
+  if (key == kLevel || key == kTime) return KeyKind::Int;
+  for (const LevelKey& k : kLevelKeys) {
+    if (key == k.key) return k.flag ? KeyKind::Bool : KeyKind::Int;
+  }
+  return KeyKind::Unknown;
 }
 
 void SaveSystem::DropForeignKeysThatDoNotFit() {
@@ -349,18 +380,8 @@ void SaveSystem::DropForeignKeysThatDoNotFit() {
 void SaveSystem::SaveToFile() {
   EnsureInitialized();
   DropForeignKeysThatDoNotFit();
-  engine::BinaryWriter writer{std::span<std::uint8_t>(bytes_)};
-  writer.WriteInt32(static_cast<std::int32_t>(bools_.size()));
-  for (const auto& [key, value] : bools_) {
-    writer.WriteString(key);
-    writer.WriteBool(value);
-  }
-  writer.WriteInt32(static_cast<std::int32_t>(ints_.size()));
-  for (const auto& [key, value] : ints_) {
-    writer.WriteString(key);
-    writer.WriteInt32(value);
-  }
-  MixBytes(bytes_, static_cast<int>(writer.position()), true);
+  const std::size_t used = WriteTables(bools_, ints_, bytes_);
+  MixBytes(bytes_, static_cast<int>(used), true);
   // Atomic: a crash during the write leaves the previous file whole.
   if (!engine::File::WriteAllBytes(saveFile_, bytes_)) {
     engine::Debug::LogWarning("[SaveSystem] Could not write {0}", saveFile_);

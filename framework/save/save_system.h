@@ -53,6 +53,19 @@ class SaveSystem {
   // or value that runs past the end, or a key that is not UTF-8, ends the reading there
   // and keeps what was read before; a repeated key keeps its last value.
   static void ReadTables(std::span<const std::uint8_t> plain);
+  // The same reading into the caller's tables, touching no static: for tools that look
+  // at a save file beside a running game.
+  static void ReadTables(std::span<const std::uint8_t> plain, OrderedTable<bool>& bools,
+                         OrderedTable<std::int32_t>& ints);
+  // Writes the two tables unscrambled into out (the file's layout); returns the bytes
+  // used. The tables must fit: every known key always does.
+  static std::size_t WriteTables(const OrderedTable<bool>& bools,
+                                 const OrderedTable<std::int32_t>& ints,
+                                 std::span<std::uint8_t> out);
+
+  // What a key of the save holds: one of the bound flags, a number, or not a key of ours.
+  enum class KeyKind { Unknown, Bool, Int };
+  static KeyKind KindOfKey(std::string_view key);
 
   static const OrderedTable<bool>& saveBools() { return bools_; }
   static const OrderedTable<std::int32_t>& saveInts() { return ints_; }

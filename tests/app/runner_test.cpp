@@ -57,7 +57,7 @@ TEST_F(RunnerTest, DemoScriptHoldsEveryExpect) {
       "expect log \"Pressed at (10, 20)\" within 3\n"
       "wait 1s\n"
       "expect log \"Tick 1\"\n");
-  RunResult r = Run({"--script", script});
+  RunResult r = Run({"--scene", "Demo", "--script", script});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("4 of 4 expects held"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("result: ok"), std::string::npos);
@@ -203,7 +203,7 @@ TEST_F(RunnerTest, ARunThatDidNothingIsNeverOk) {
   EXPECT_NE(r.err.find("the run did nothing"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("result: FAILED"), std::string::npos);
   // An expect that holds at once did test something.
-  r = Run({"--script", WriteScript("expect scene Demo\n")});
+  r = Run({"--scene", "Demo", "--script", WriteScript("expect scene Demo\n")});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("1 line, 1 of 1 expect held"), std::string::npos) << r.out;
 }
@@ -225,7 +225,7 @@ TEST_F(RunnerTest, MissingScriptAndBadOptionsExitWithTwo) {
 
 TEST_F(RunnerTest, TraceHasOneJsonObjectPerLine) {
   auto trace = dir_ / "trace.jsonl";
-  RunResult r = Run({"--seconds", "1.1", "--trace", trace.string()});
+  RunResult r = Run({"--scene", "Demo", "--seconds", "1.1", "--trace", trace.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream in(trace);
   std::string line;

@@ -1,0 +1,74 @@
+#include "scenes/hub01_room.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "framework/rooms/hub01.h"
+#include "framework/rooms/room_change_trigger.h"
+#include "framework/sound/play_forest_ambience.h"
+#include "scenes/level1_intro.h"
+#include "scenes/level_change.h"
+#include "scenes/level_rig.h"
+
+namespace game {
+
+using namespace engine;
+using N = Room::Name;
+
+namespace {
+
+// The rig stands at the origin with the camera 10 units behind it; a building's front
+// is 20 units ahead. Its close-up brings the camera 6 units before the front.
+constexpr Vector3 kBuildingCloseUp{0, 0, 24};
+// The ticket booth stands right of the station's middle.
+constexpr Vector3 kBoothCloseUp{3, -0.5f, 22};
+
+}  // namespace
+
+std::vector<ZoomCam::RoomZoom> Hub01Zooms() {
+  return {
+      {N::None, {0, 0, 0}, {0, 0, 0}},
+      {N::_01_Clockshop, kBuildingCloseUp, {0, 0, 0}},
+      {N::_01_House, kBuildingCloseUp, {0, 0, 0}},
+      {N::_01_Well, kBuildingCloseUp, {0, 0, 0}},
+      {N::_01_TicketBooth, kBoothCloseUp, {0, 0, 0}},
+  };
+}
+
+Hub01Room BuildHub01Room(SceneBuilder& b, LevelRig& rig) {
+  Hub01Room out;
+  out.hub = rig.rooms.AddRoom<Hub01>(b, "Hub01", false);
+  out.hub->zoom = rig.zoom();
+  out.turning = BuildHubTurning(b, out.hub);
+
+  // North: the station, a platform without a door; the train and the booth stand on it.
+  out.station = b.Object("Station", out.turning.turn)
+                    .At(HubTurning::Spot(0))
+                    .Rotated(HubTurning::FacingCentre(0));
+  // The booth's close-up is a zoom target of the hub, not a room; its puzzle comes later.
+  b.Object("TicketBooth", out.station).At({3, -0.5f, 0});
+  GameObject* house = BuildHubBuilding(b, out.turning, "House", 1, {6, 8, 2});
+  GameObject* well = BuildHubBuilding(b, out.turning, "Well", 2, {3, 2, 3});
+  GameObject* shop = BuildHubBuilding(b, out.turning, "Clockshop", 3, {6, 8, 2});
+
+  out.doors = b.Object("Doors", out.hub->gameObject()).Add<RoomChangeTrigger>([&](auto& t) {
+    t.myRoom = out.hub;
+    t.zoomCam = rig.zoom();
+    t.colliders = {{shop->GetComponent<Collider>(), N::_01_Clockshop},
+                   {house->GetComponent<Collider>(), N::_01_House},
+                   {well->GetComponent<Collider>(), N::_01_Well}};
+  });
+
+  if (PlayForestAmbience* forest = rig.forAmb) {
+    forest->tStation = out.station;
+    forest->house = house;
+    forest->well = well;
+    forest->cShop = shop;
+  }
+
+  // Left of the platform's middle, in view from the outside.
+  out.train = BuildTrain(b, out.hub, out.station, N::_01_TicketBooth, {-5, -1, 0});
+  BuildClockWorldArrival(b, out.hub, rig.mainCamera());
+  return out;
+}
+
+}  // namespace game

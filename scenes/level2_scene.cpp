@@ -1,0 +1,34 @@
+#include "scenes/level2_scene.h"
+
+#include "engine/core/scene.h"
+#include "framework/rooms/hub02.h"
+#include "framework/sound/play_forest_ambience.h"
+#include "scenes/hub_turning.h"
+#include "scenes/level1_intro.h"
+#include "scenes/level_change.h"
+#include "scenes/level_rig.h"
+
+namespace game {
+
+using N = Room::Name;
+
+void BuildLevel2Scene(engine::Scene& scene) {
+  SceneBuilder b(scene);
+  // The train leaves from before the post office (north); its zoom is the post
+  // office's close-up.
+  LevelRig rig = BuildLevelRig(
+      b, {{N::None, {0, 0, 0}, {0, 0, 0}}, {N::_02_PostOffice, {0, 0, 22}, {0, 0, 0}}});
+  rig.forAmb->isLevel2 = true;
+  Hub02* hub = rig.rooms.AddRoom<Hub02>(b, "Hub02");
+  hub->zoom = rig.zoom();
+  HubTurning turning = BuildHubTurning(b, hub);
+  engine::GameObject* station = b.Object("Station", turning.turn)
+                                    .At(HubTurning::Spot(0))
+                                    .Rotated(HubTurning::FacingCentre(0));
+  rig.forAmb->tStation = station;
+  BuildTrain(b, hub, station, N::_02_PostOffice, {-5, -1, 0});
+  BuildEndTextRoom(b, rig.rooms, 1);
+  BuildTimeTravelDisplay(b, rig.effects.cam);
+}
+
+}  // namespace game

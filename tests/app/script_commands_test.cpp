@@ -1,0 +1,168 @@
+// The script commands that reach into the game: the save file, scenes, objects, rooms
+// and texts. Each is parsed from a line and ticked frame by frame as the runner does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/engine_commands.h"
+#include "app/script.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/text/typeset.h"
+#include "framework/rooms/hub01.h"
+#include "framework/rooms/room_manager.h"
+#include "framework/save/save_system.h"
+#include "interface/main_menu.h"
+#include "scenes/scene_list.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using app::Script;
+using app::ScriptError;
+using app::ScriptStep;
+using Result = ScriptStep::Result;
+
+class ScriptCommandsTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    app::ScriptCommands::RegisterBuiltins();
+    app::RegisterSceneCommands();
+    app::RegisterGameCommands();
+    game::RegisterScenes();
+  }
+
+  // Ticks the script's lines as the runner does, stepping a frame whenever one holds,
+  // until all are done, one fails or the frames run out.
+  Result Play(const std::string& text, int maxFrames = 200) {
+    script_ = Script::Parse(text, "test.cws");
+    app::ScriptRun run(30);
+    std::size_t cursor = 0;
+    for (int frame = 0; frame <= maxFrames; ++frame) {
+      while (cursor < script_.steps.size()) {
+        Result r = script_.steps[cursor]->Tick(run);
+        if (r == Result::Fail) return Result::Fail;
+        if (r == Result::Hold) break;
+        ++cursor;
+      }
+      if (cursor == script_.steps.size()) return Result::Done;
+      StepFrames(1, 1.0f / 30);
+    }
+    return Result::Hold;
+  }
+
+  // The reason a line is refused, or "" when it parses.
+  static std::string Refusal(const std::string& line) {
+    try {
+      Script::Parse(line + "\n", "test.cws");
+    } catch (const ScriptError& e) {
+      return e.reason;
+    }
+    return "";
+  }
+
+  Script script_;
+};
+
+TEST_F(ScriptCommandsTest, MalformedLinesAreRefusedWithTheirReason) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"savefile", "takes KEY=VALUE pairs"},
+           {"savefile Level", "not 'Level'"},
+           {"savefile =1", "not '=1'"},
+           {"savefile Attic=true", "'Attic' is not a key of the save file"},
+           {"savefile Brenna=yes", "takes true or false, not 'yes'"},
+           {"savefile Level=one", "takes a whole number, not 'one'"},
+           {"savefile Level=99999999999", "takes a whole number"},
+           {"savefile 01.Dir=true", "takes a whole number, not 'true'"},
+           {"expect save Level", "takes a save key and its value"},
+           {"expect save 01.Train 1", "takes true or false, not '1'"},
+           {"expect save Nope 1", "'Nope' is not a key of the save file"},
+           {"expect save Level 1 within soon", "malformed duration"},
+           {"scene", "takes the name of a scene"},
+           {"scene Atlantis", "no scene named 'Atlantis' in the build"},
+           {"scene Level1 Level2", "takes the name of a scene"},
+           {"activate", "takes an object's name or path"},
+           {"activate a b", "takes an object's name or path"},
+           {"expect room", "takes a room name"},
+           {"expect room Attic", "'Attic' is not a room name"},
+           {"expect room _01_Hub within", "within DURATION"},
+           {"expect text Year", "takes an object's name or path and the text"},
+           {"expect text Year 1927 soon", "within DURATION"},
+       }) {
+    EXPECT_NE(Refusal(c.line).find(c.reason), std::string::npos)
+        << c.line << " -> '" << Refusal(c.line) << "'";
+  }
+  for (const char* line : {"savefile Brenna=true Level=1 01.Entered=true 01.Train=true",
+                           "expect save Time 0 within 2s", "scene Level1", "activate Hub01",
+                           "expect room PreIntro", "expect text Year \"\" within 3"}) {
+    EXPECT_EQ(Refusal(line), "") << line;
+  }
+}
+
+TEST_F(ScriptCommandsTest, SaveFileIsWhatTheGameLoadsAndExpectSaveReadsWhatItSaves) {
+  ASSERT_EQ(Play("savefile Brenna=true Level=1 01.Entered=true 01.Dir=7 01.Train=true\n"
+                 "expect save Level 1\n"
+                 "expect save Brenna true\n"
+                 "expect save 01.Dir 7\n"),
+            Result::Done);
+  // The expects read the file alone: the game has loaded nothing yet.
+  EXPECT_FALSE(game::SaveSystem::LoadedFromFile);
+
+  game::SaveSystem::Load(false);
+  EXPECT_EQ(game::SaveSystem::CurrentLevel, 1);
+  EXPECT_TRUE(game::SaveSystem::IsBrenna);
+  EXPECT_TRUE(game::Hub01::HasBeenEntered);
+  EXPECT_EQ(game::Hub01::FacingDir, 7);
+  EXPECT_TRUE(game::SaveSystem::FoundSaveGame());
+
+  // The game's own save, read back by the expect; a wrong value runs out its time.
+  game::MainMenu::Load = true;
+  game::Hub01::FacingDir = 3;
+  game::SaveSystem::Save();
+  EXPECT_EQ(Play("expect save 01.Dir 3\nexpect save 02.Dir 0\n"), Result::Done);
+  EXPECT_EQ(Play("expect save 01.Dir 7 within 5\n"), Result::Fail);
+  const std::int32_t* dir = game::SaveSystem::saveInts().Find("01.Dir");
+  ASSERT_NE(dir, nullptr);
+  EXPECT_EQ(*dir, 3) << "reading the file leaves the game's tables alone";
+}
+
+TEST_F(ScriptCommandsTest, ExpectSaveNeverHoldsWithoutTheFileOrTheKey) {
+  EXPECT_EQ(Play("expect save Level 0 within 3\n"), Result::Fail);
+  ASSERT_EQ(Play("savefile Brenna=false\n"), Result::Done);
+  EXPECT_EQ(Play("expect save Level 0 within 3\n"), Result::Fail);
+  EXPECT_EQ(Play("expect save Brenna false\n"), Result::Done);
+}
+
+TEST_F(ScriptCommandsTest, SceneLoadsAndActivateShowsAHiddenRoom) {
+  ASSERT_EQ(Play("scene Level1\nexpect scene Level1 within 2\n"), Result::Done);
+  EXPECT_EQ(game::RoomManager::ActiveRoom(), game::Room::Name::None) << "level 1 starts hidden";
+  EXPECT_EQ(Play("expect room _01_Hub within 5\n"), Result::Fail);
+
+  ASSERT_EQ(Play("activate RoomManager/Hub01\nexpect room _01_Hub within 2\n"), Result::Done);
+  EXPECT_TRUE(engine::GameObject::Find("Hub01"));
+  // By name alone, anywhere below a root.
+  ASSERT_EQ(Play("activate Well01\nexpect room _01_Well within 2\n"), Result::Done);
+  EXPECT_EQ(Play("activate Attic\n"), Result::Fail);
+}
+
+TEST_F(ScriptCommandsTest, ExpectTextHoldsOnTheShownLineOnly) {
+  LoadSceneNow("Demo");
+  engine::GameObject* year = Make("Year");
+  auto* text = year->AddComponent<engine::Typeset>();
+  text->SetText("1927");
+  EXPECT_EQ(Play("expect text Year 1927\n"), Result::Done);
+  EXPECT_EQ(Play("expect text Year 1932 within 3\n"), Result::Fail);
+  EXPECT_EQ(Play("expect text Nowhere 1927 within 3\n"), Result::Fail);
+  // A hidden object's text counts too.
+  year->SetActive(false);
+  EXPECT_EQ(Play("expect text Year 1927\n"), Result::Done);
+}
+
+}  // namespace
