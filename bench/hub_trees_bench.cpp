@@ -106,8 +106,8 @@ void HubTreesFrame(benchmark::State& state) {
     const auto f = static_cast<double>(frames);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / f;
     state.counters["lent_trees"] = static_cast<double>(lent) / f;
-    state.counters["pooled_trees"] = static_cast<double>(game::TreeAnimator::treeAnims.size() *
-                                                         game::TreeAnimator::kPoolSize);
+    state.counters["pooled_trees"] =
+        static_cast<double>(game::TreeAnimator::treeAnims.size() * game::TreeAnimator::kPoolSize);
     state.counters["placed_trees"] = built.placedTrees;
     state.counters["dead_trees"] = built.deadTrees;
     state.counters["slice_objects"] = built.sliceObjects;

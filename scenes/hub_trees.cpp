@@ -51,9 +51,10 @@ struct Atlas {
   int next = 0;
   std::shared_ptr<Sprite> Cell(const std::string& name) {
     const int cell = next++;
-    auto sprite = Sprite::Create(texture,
-                                 Rect(static_cast<float>(cell % 16) * 16, static_cast<float>(cell / 16) * 16, 16, 16),
-                                 {0.5f, 0}, 16);
+    auto sprite = Sprite::Create(
+        texture,
+        Rect(static_cast<float>(cell % 16) * 16, static_cast<float>(cell / 16) * 16, 16, 16),
+        {0.5f, 0}, 16);
     sprite->name = name;
     return sprite;
   }
@@ -80,8 +81,9 @@ constexpr TreeKind kKinds[] = {
 
 // A tree of one kind: a facing root and its pieces stacked trunk to top, each sorted
 // and at its level of detail when placed.
-TreeAnim* BuildTree(SceneBuilder& b, const std::string& name, GameObject* parent, const TreeKind& kind,
-                    const std::shared_ptr<SpriteLOD>& lod, const Vector3& at) {
+TreeAnim* BuildTree(SceneBuilder& b, const std::string& name, GameObject* parent,
+                    const TreeKind& kind, const std::shared_ptr<SpriteLOD>& lod,
+                    const Vector3& at) {
   SceneNode root = b.Object(name, parent).At(at);
   TreeAnim* tree = root.Add<TreeAnim>([&](TreeAnim& t) {
     t.windMin = kind.windMin;
@@ -96,10 +98,13 @@ TreeAnim* BuildTree(SceneBuilder& b, const std::string& name, GameObject* parent
   });
   tree->faceCenter = root.Add<FaceCenter>();
   for (int i = 0; i < kind.pieces; ++i) {
-    SceneNode piece = b.Object(name + "_" + std::to_string(i), root).At({0, static_cast<float>(i) * 0.9f, 0});
+    SceneNode piece =
+        b.Object(name + "_" + std::to_string(i), root).At({0, static_cast<float>(i) * 0.9f, 0});
     piece.Add<SpriteRenderer>([&](SpriteRenderer& r) { r.sprite = lod->A; });
-    tree->sortHelper.emplace_back(piece.Add<SpriteSortHelp>([i](SpriteSortHelp& s) { s.orderOffset = i; }));
-    tree->spriteLods.emplace_back(piece.Add<SpriteLODUpdate>([&](SpriteLODUpdate& u) { u.lod = lod; }));
+    tree->sortHelper.emplace_back(
+        piece.Add<SpriteSortHelp>([i](SpriteSortHelp& s) { s.orderOffset = i; }));
+    tree->spriteLods.emplace_back(
+        piece.Add<SpriteLODUpdate>([&](SpriteLODUpdate& u) { u.lod = lod; }));
     tree->pieces.emplace_back(piece->transform());
   }
   return tree;
@@ -142,7 +147,8 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout
     lods.push_back(atlas.Lod(kind.name));
     out.treeTypes.push_back(atlas.Cell(std::string(kind.name) + "_Placed"));
     templateObjects.push_back(
-        BuildTree(b, std::string(kind.name) + "Template", templates, kind, lods.back(), {})->gameObject());
+        BuildTree(b, std::string(kind.name) + "Template", templates, kind, lods.back(), {})
+            ->gameObject());
   }
 
   // The placed trees: plain sprites that the animator replaces by pooled ones.
@@ -205,9 +211,11 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout
   out.background = background.Add<BackgroundAnim>();
   for (int n = 0; n < layout.backgroundTrees; ++n) {
     const auto kind = static_cast<std::size_t>(n % 3);
-    const float bearing = 360.0f * (static_cast<float>(n) + 0.5f) / static_cast<float>(layout.backgroundTrees);
-    out.background->trees.emplace_back(BuildTree(b, "BackgroundTree" + std::to_string(n), background,
-                                                 kKinds[kind], lods[kind], AtBearing(bearing, 480)));
+    const float bearing =
+        360.0f * (static_cast<float>(n) + 0.5f) / static_cast<float>(layout.backgroundTrees);
+    out.background->trees.emplace_back(BuildTree(b, "BackgroundTree" + std::to_string(n),
+                                                 background, kKinds[kind], lods[kind],
+                                                 AtBearing(bearing, 480)));
   }
 
   out.trees = b.Object("TreeAnimator", root).Add<TreeAnimator>([&](TreeAnimator& a) {
@@ -223,7 +231,9 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout
     a.deadTrees = dead->transform();
     a.segmentManager = out.segments;
   });
-  out.swapper = b.Object("TreeSwapper", root).Add<TreeSwapper>([&](TreeSwapper& s) { s.treeSprites = out.treeTypes; });
+  out.swapper = b.Object("TreeSwapper", root).Add<TreeSwapper>([&](TreeSwapper& s) {
+    s.treeSprites = out.treeTypes;
+  });
 
   out.art = b.Object("Art", root).Add<HubArtControll>([&](HubArtControll& a) {
     a.nearFogMax = 20;

@@ -25,13 +25,13 @@ class WindAndForce;
 // What shapes one hub's forest. The layout is worked out from these numbers alone (no
 // random draws at build time), so a hub looks the same in every run.
 struct HubTreesLayout {
-  int hub = 1;            // 1..3; shifts the layout so the hubs differ
-  std::string clockPath;  // the hub's clock from the scene's roots ("RoomManager/Hub/HubClock")
-  int treesPerSegment = 16;      // placed trees per 15-degree slice, 60..320 units out
-  int deadTreesPerSegment = 3;   // never animated, 320..420 units out
-  int hillsPerSegment = 4;       // hill sprites (level of detail), 150..450 units out
-  int propsPerSegment = 2;       // swaying bushes, 40..140 units out
-  int backgroundTrees = 8;       // always animated, on the horizon
+  int hub = 1;               // 1..3; shifts the layout so the hubs differ
+  std::string clockPath;     // the hub's clock from the scene's roots ("RoomManager/Hub/HubClock")
+  int treesPerSegment = 16;  // placed trees per 15-degree slice, 60..320 units out
+  int deadTreesPerSegment = 3;  // never animated, 320..420 units out
+  int hillsPerSegment = 4;      // hill sprites (level of detail), 150..450 units out
+  int propsPerSegment = 2;      // swaying bushes, 40..140 units out
+  int backgroundTrees = 8;      // always animated, on the horizon
   float windDir = 0.6f;
   float turbulence = 0.3f;
   bool sorter = false;  // add a SortRenderers for a scene that has none

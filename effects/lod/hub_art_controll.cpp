@@ -73,7 +73,8 @@ void HubArtControll::LateUpdate() {
   if (const engine::Transform* cam = swipeCam.get()) {
     // Looking within about 41 degrees of -x, the ground is lit only while the clock
     // shop is open.
-    const bool on = Vector3::Dot(cam->forward(), Vector3(-1, 0, 0)) < 0.75f || ClockShopOpening::IsOpen;
+    const bool on =
+        Vector3::Dot(cam->forward(), Vector3(-1, 0, 0)) < 0.75f || ClockShopOpening::IsOpen;
     if (on != lightsActive) {
       lightsActive = on;
       Shader::SetGlobalFloat(GroundLightFactor, on ? 1.0f : 0.0f);

@@ -54,7 +54,7 @@ class HubArtControll : public HorvikSingleton<HubArtControll>, public IControllL
   bool sploochesActive = false;
   engine::Ref<engine::GameObject> splooshes;  // switched with sploochesActive; may be empty
 
-  std::vector<std::shared_ptr<engine::Material>> materials;     // the hill materials
+  std::vector<std::shared_ptr<engine::Material>> materials;      // the hill materials
   std::vector<std::shared_ptr<engine::Texture2D>> hillTextures;  // only the first is used
 
   engine::Ref<engine::Transform> swipeCam;  // the hub camera; empty: the ground light is left alone

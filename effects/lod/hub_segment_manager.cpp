@@ -19,7 +19,9 @@ float HubSegmentManager::Bearing(const engine::Vector3& pos) {
   return Mathf::Repeat(angle, 360.0f);
 }
 
-int HubSegmentManager::GetSegment(const engine::Vector3& pos) { return AngleToSegment(Bearing(pos)); }
+int HubSegmentManager::GetSegment(const engine::Vector3& pos) {
+  return AngleToSegment(Bearing(pos));
+}
 
 int HubSegmentManager::AngleToSegment(float angle) {
   // A hair below 0 repeats to 360 itself in floats: that is the last slice.

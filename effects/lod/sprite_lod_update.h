@@ -17,7 +17,7 @@ class SpriteLOD;
 // enabled, and whenever the tree animation places it.
 class SpriteLODUpdate : public engine::Component {
  public:
-  std::shared_ptr<SpriteLOD> lod;                       // empty: the sprite is left alone
+  std::shared_ptr<SpriteLOD> lod;                      // empty: the sprite is left alone
   engine::Ref<engine::SpriteRenderer> spriteRenderer;  // empty: the one on this object
 
   // Assigns only when the picked sprite differs from the shown one.

@@ -17,8 +17,9 @@ bool FaceCenter::Refresh(engine::Transform* t, bool force) {
   savedPos = pos;
   const Vector3 toAxis(-pos.x, 0, -pos.z);
   // On the axis there is no direction to face.
-  baseRot = toAxis.sqrMagnitude() < 0.001f ? Quaternion::Euler(localRot)
-                                           : Quaternion::LookRotation(toAxis) * Quaternion::Euler(localRot);
+  baseRot = toAxis.sqrMagnitude() < 0.001f
+                ? Quaternion::Euler(localRot)
+                : Quaternion::LookRotation(toAxis) * Quaternion::Euler(localRot);
   return true;
 }
 

@@ -15,10 +15,10 @@ namespace game {
 // worked out again only when the object has moved.
 class FaceCenter : public engine::Component {
  public:
-  engine::Vector3 localRot;                           // Euler degrees added after facing
-  engine::Vector3 savedPos;                           // world position when last faced
+  engine::Vector3 localRot;                                   // Euler degrees added after facing
+  engine::Vector3 savedPos;                                   // world position when last faced
   engine::Quaternion baseRot = engine::Quaternion::identity;  // the facing rotation
-  engine::Ref<engine::Transform> trans;               // its own, taken when created
+  engine::Ref<engine::Transform> trans;                       // its own, taken when created
 
   void FaceIt(bool forceUpdate);
   // The facing followed by animRot.

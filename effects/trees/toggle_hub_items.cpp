@@ -20,7 +20,8 @@ void ToggleHubItems::Toggle() {
 }
 
 void ToggleHubItems::Apply() {
-  if (engine::Image* img = image.get()) img->SetColor(show ? engine::Color::white : engine::Color::gray);
+  if (engine::Image* img = image.get())
+    img->SetColor(show ? engine::Color::white : engine::Color::gray);
   TreeAnimator::HideShowAll(!show);
 }
 

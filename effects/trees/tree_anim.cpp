@@ -59,7 +59,9 @@ void TreeAnim::AnimUpdate(float animTime, float windDir, bool newSet) {
 
     engine::Transform* piece = pieces[i].get();
     if (!piece) continue;
-    piece->SetLocalRotation(engine::Quaternion::Euler(0, 0, angles[i]));
+    // About +z alone: built directly, the hottest line of a hub's frame.
+    const float half = angles[i] * 0.5f * Mathf::Deg2Rad;
+    piece->SetLocalRotation(engine::Quaternion(0, 0, Mathf::Sin(half), Mathf::Cos(half)));
     const float p = Mathf::PingPong((t * 4.0f - 2.0f * swayOffset * fi) * turbulence, 1);
     const float x = OwnLerp(1, 1 + p * stretch, e * e * windFactor);
     piece->SetLocalScale(Vector3(x, 1, 1) * scale[i]);

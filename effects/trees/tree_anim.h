@@ -25,8 +25,8 @@ class TreeAnim : public engine::Component {
   std::vector<float> angles;                           // current bend per piece, degrees
   std::vector<float> scale;                            // local x scale per piece at set-up
 
-  float windMin = 0;  // bend by the wind, degrees per unit of wind, calm gust
-  float windMax = 0;  // the same in a full gust
+  float windMin = 0;          // bend by the wind, degrees per unit of wind, calm gust
+  float windMax = 0;          // the same in a full gust
   float windChangeSpeed = 1;  // gust noise per second of wind time
   float windFactor = 0;       // the current gust, 0..1
 

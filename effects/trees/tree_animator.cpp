@@ -41,9 +41,11 @@ TreeAnim* TreeAnimator::GetTreeAnim(int treeType) {
 float TreeAnimator::GetExtraScale(const Vector3& pos) const {
   const float m = Vector3(pos.x, 0, pos.z).magnitude();
   float extra = 0;
-  if (scaleAtDistance) extra += Mathf::Pow(m * distanceFactor, Mathf::Clamp(distancePow, 0.1f, 10.0f));
+  if (scaleAtDistance)
+    extra += Mathf::Pow(m * distanceFactor, Mathf::Clamp(distancePow, 0.1f, 10.0f));
   if (scaleFront) {
-    extra += Mathf::Pow(Mathf::Clamp01(1.0f - m * frontFactor), Mathf::Clamp(frontPow, 0.1f, 10.0f));
+    extra +=
+        Mathf::Pow(Mathf::Clamp01(1.0f - m * frontFactor), Mathf::Clamp(frontPow, 0.1f, 10.0f));
   }
   return extra;
 }
@@ -88,9 +90,10 @@ void TreeAnimator::BuildPools() {
     engine::GameObject* tmpl = templates[type].get();
     if (!tmpl) continue;
     if (!tmpl->GetComponent<TreeAnim>()) {
-      engine::Debug::LogWarning("TreeAnimator on {0}: template {1} of tree type {2} has no TreeAnim; "
-                                "its trees stay plain sprites",
-                                gameObject()->name(), tmpl->name(), type);
+      engine::Debug::LogWarning(
+          "TreeAnimator on {0}: template {1} of tree type {2} has no TreeAnim; "
+          "its trees stay plain sprites",
+          gameObject()->name(), tmpl->name(), type);
       continue;
     }
     auto& pool = treeAnims[type];
@@ -106,9 +109,10 @@ void TreeAnimator::BuildPools() {
     }
   }
   if (!missing.empty()) {
-    engine::Debug::LogWarning("TreeAnimator on {0}: no template for tree types {1}; "
-                              "their trees stay plain sprites",
-                              gameObject()->name(), missing);
+    engine::Debug::LogWarning(
+        "TreeAnimator on {0}: no template for tree types {1}; "
+        "their trees stay plain sprites",
+        gameObject()->name(), missing);
   }
 }
 
@@ -151,9 +155,10 @@ int TreeAnimator::CurrentSegment() {
   if (const HubSegmentManager* manager = segmentManager.get()) return manager->currentSegment;
   if (!saidNoManager_) {
     saidNoManager_ = true;
-    engine::Debug::LogWarning("TreeAnimator on {0}: no HubSegmentManager in the scene; "
-                              "the trees face 0 degrees",
-                              gameObject()->name());
+    engine::Debug::LogWarning(
+        "TreeAnimator on {0}: no HubSegmentManager in the scene; "
+        "the trees face 0 degrees",
+        gameObject()->name());
   }
   return 0;
 }

@@ -43,8 +43,8 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   float frontPow = 1;
   bool scaleFront = false;
 
-  engine::Ref<engine::Transform> treeGroup;  // the placed trees lie below it
-  engine::Ref<engine::Transform> deadTrees;  // the trees never animated lie below it
+  engine::Ref<engine::Transform> treeGroup;           // the placed trees lie below it
+  engine::Ref<engine::Transform> deadTrees;           // the trees never animated lie below it
   std::vector<engine::Ref<engine::Transform>> pines;  // the placed trees' sprites
   std::vector<engine::Ref<engine::Transform>> deads;  // the dead trees' sprites
   bool setup = false;

@@ -18,7 +18,8 @@ class TreeSwapper : public HorvikSingleton<TreeSwapper> {
 
   // The sprite after the given one, cyclically; for one not in the cycle the one at
   // index 1 (0 for a cycle of one). Without a swapper or sprites: the given sprite.
-  static std::shared_ptr<engine::Sprite> GetNextSprite(const std::shared_ptr<engine::Sprite>& sprite);
+  static std::shared_ptr<engine::Sprite> GetNextSprite(
+      const std::shared_ptr<engine::Sprite>& sprite);
 };
 
 }  // namespace game

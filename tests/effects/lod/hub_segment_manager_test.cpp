@@ -17,9 +17,9 @@ TEST(HubSegments, AnglesToSlicesAndTheVisibleRoundTheWrap) {
     float angle;
     int segment;
   };
-  for (const Angle& c : {Angle{0, 0}, Angle{14.99f, 0}, Angle{15, 1}, Angle{359.99f, 23},
-                         Angle{360, 0}, Angle{-0.00001f, 23}, Angle{-15, 23}, Angle{736, 1},
-                         Angle{4319.9f, 23}}) {
+  for (const Angle& c :
+       {Angle{0, 0}, Angle{14.99f, 0}, Angle{15, 1}, Angle{359.99f, 23}, Angle{360, 0},
+        Angle{-0.00001f, 23}, Angle{-15, 23}, Angle{736, 1}, Angle{4319.9f, 23}}) {
     EXPECT_EQ(HubSegmentManager::AngleToSegment(c.angle), c.segment) << c.angle;
   }
   struct Visible {
@@ -56,7 +56,10 @@ class SegmentTest : public TreeSceneTest {
         const float bearing = 15.0f * i + 7.5f;
         // A nested sprite: every renderer of the group's hierarchy is a slice object.
         SceneNode hill = b.Object("Hill" + std::to_string(i), hills);
-        sprites.push_back(b.Object("Sprite", hill).At(BearingPos(bearing, 200)).Add<engine::SpriteRenderer>()->gameObject());
+        sprites.push_back(b.Object("Sprite", hill)
+                              .At(BearingPos(bearing, 200))
+                              .Add<engine::SpriteRenderer>()
+                              ->gameObject());
         objects.push_back(b.Object("Prop" + std::to_string(i), props).At(BearingPos(bearing, 80)));
       }
       manager = b.Object("Segments", hub).Add<HubSegmentManager>([&](HubSegmentManager& m) {
@@ -82,11 +85,11 @@ class SegmentTest : public TreeSceneTest {
 TEST_F(SegmentTest, OnlyTheFiveSlicesAboutTheClockAreShown) {
   LoadRing();
   EXPECT_EQ(Shown(), std::vector<int>{}) << "all hidden when created";
-  for (auto [angle, expected] : std::vector<std::pair<float, std::vector<int>>>{
-           {0, {0, 1, 2, 22, 23}},
-           {359, {0, 1, 21, 22, 23}},
-           {180, {10, 11, 12, 13, 14}},
-           {4320 + 30, {0, 1, 2, 3, 4}}}) {
+  for (auto [angle, expected] :
+       std::vector<std::pair<float, std::vector<int>>>{{0, {0, 1, 2, 22, 23}},
+                                                       {359, {0, 1, 21, 22, 23}},
+                                                       {180, {10, 11, 12, 13, 14}},
+                                                       {4320 + 30, {0, 1, 2, 3, 4}}}) {
     clock->minuteAngle = angle;
     StepFrames(1);
     EXPECT_EQ(Shown(), expected) << angle;

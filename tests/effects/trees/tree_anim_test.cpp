@@ -62,7 +62,8 @@ TEST_F(TreeAnimTest, TheWindBendsAgainstItsDirectionTheUpperPiecesMost) {
     // No sway, no noise: the bend is e_i * 10 * wind, e_i = 1 / (0.7 n - 0.3 i).
     for (int i = 0; i < 3; ++i) {
       const float e = 1.0f / (3.0f - (0.3f * i + 0.9f));
-      EXPECT_NEAR(tree->angles[static_cast<std::size_t>(i)], -e * 10 * wind, 1e-4f) << wind << " " << i;
+      EXPECT_NEAR(tree->angles[static_cast<std::size_t>(i)], -e * 10 * wind, 1e-4f)
+          << wind << " " << i;
       EXPECT_NEAR(tree->pieces[static_cast<std::size_t>(i)]->localEulerAngles().z,
                   engine::Mathf::Repeat(-e * 10 * wind, 360), 1e-3f);
     }
@@ -82,7 +83,8 @@ TEST_F(TreeAnimTest, ParkingAndPlacing) {
   EXPECT_TRUE(tree->active);
   EXPECT_FLOAT_EQ(tree->placementOffset, 1.5f);
   EXPECT_EQ(tree->transform()->position(), Vector3(30, 0, 40));
-  EXPECT_EQ(tree->transform()->localScale(), Vector3(3, 3, 3)) << "no tree animator: no extra scale";
+  EXPECT_EQ(tree->transform()->localScale(), Vector3(3, 3, 3))
+      << "no tree animator: no extra scale";
 }
 
 TEST_F(TreeSceneTest, TreesAndBackgroundTreesFollowTheWindWithTheSameDampedSwing) {
@@ -117,10 +119,15 @@ TEST_F(TreeSceneTest, FacingTheAxis) {
   FaceCenter* onAxis = nullptr;
   FaceCenter* offAxis = nullptr;
   Load([&](SceneBuilder& b) {
-    onAxis = b.Object("OnAxis").At({0, 5, 0}).Add<FaceCenter>([](FaceCenter& f) { f.localRot = {0, 30, 0}; });
-    offAxis = b.Object("OffAxis").At({10, 3, 0}).Add<FaceCenter>([](FaceCenter& f) { f.localRot = {0, 0, 10}; });
+    onAxis = b.Object("OnAxis").At({0, 5, 0}).Add<FaceCenter>([](FaceCenter& f) {
+      f.localRot = {0, 30, 0};
+    });
+    offAxis = b.Object("OffAxis").At({10, 3, 0}).Add<FaceCenter>([](FaceCenter& f) {
+      f.localRot = {0, 0, 10};
+    });
   });
-  EXPECT_TRUE(onAxis->transform()->rotation() == Quaternion::Euler(0, 30, 0)) << "faced when enabled";
+  EXPECT_TRUE(onAxis->transform()->rotation() == Quaternion::Euler(0, 30, 0))
+      << "faced when enabled";
   const Vector3 forward = offAxis->transform()->forward();
   EXPECT_LT((forward - Vector3(-1, 0, 0)).magnitude(), 1e-5f);
   EXPECT_NEAR(offAxis->transform()->eulerAngles().z, 10, 1e-3f);
@@ -133,7 +140,8 @@ TEST_F(TreeSceneTest, FacingTheAxis) {
   offAxis->FaceIt(false);
   EXPECT_LT((offAxis->transform()->forward() - Vector3(0, 0, 1)).magnitude(), 1e-5f);
   offAxis->FaceIt(Quaternion::Euler(0, 0, 20));
-  EXPECT_NEAR(offAxis->transform()->eulerAngles().z, 30, 1e-3f) << "the animation follows the facing";
+  EXPECT_NEAR(offAxis->transform()->eulerAngles().z, 30, 1e-3f)
+      << "the animation follows the facing";
 }
 
 TEST_F(TreeSceneTest, FoliageSwaysWithinItsRangeFasterInTurbulence) {
@@ -154,7 +162,8 @@ TEST_F(TreeSceneTest, FoliageSwaysWithinItsRangeFasterInTurbulence) {
   EXPECT_NEAR(sway->SwayAngle(1 / 1.2f), 12, 1e-4f);
 
   StepFrames(3);
-  const float expected = engine::Mathf::Repeat(sway->SwayAngle(engine::Time::realtimeSinceStartup()), 360);
+  const float expected =
+      engine::Mathf::Repeat(sway->SwayAngle(engine::Time::realtimeSinceStartup()), 360);
   EXPECT_NEAR(sway->transform()->eulerAngles().z, expected, 1e-2f);
 }
 
@@ -162,7 +171,11 @@ TEST_F(TreeSceneTest, TheSwapperCyclesItsSprites) {
   auto a = MakeSprite("A"), b1 = MakeSprite("B"), c = MakeSprite("C"), other = MakeSprite("X");
   EXPECT_EQ(TreeSwapper::GetNextSprite(a), a) << "no swapper: the sprite itself";
   TreeSwapper* swapper = nullptr;
-  Load([&](SceneBuilder& b) { swapper = b.Object("Swapper").Add<TreeSwapper>([&](TreeSwapper& s) { s.treeSprites = {a, b1, c}; }); });
+  Load([&](SceneBuilder& b) {
+    swapper = b.Object("Swapper").Add<TreeSwapper>([&](TreeSwapper& s) {
+      s.treeSprites = {a, b1, c};
+    });
+  });
   EXPECT_EQ(TreeSwapper::GetNextSprite(a), b1);
   EXPECT_EQ(TreeSwapper::GetNextSprite(c), a);
   EXPECT_EQ(TreeSwapper::GetNextSprite(other), b1);

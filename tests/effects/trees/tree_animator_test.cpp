@@ -57,9 +57,11 @@ TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLe
     AddHub(b);
     AddAnimator(b, {pine}, {AddTemplate(b, "PineTemplate")});
     // One tree in the middle of each slice.
-    for (int i = 0; i < 24; ++i) placed.push_back(AddTree(b, "Pine" + std::to_string(i), pine, 15.0f * i + 7.5f));
+    for (int i = 0; i < 24; ++i)
+      placed.push_back(AddTree(b, "Pine" + std::to_string(i), pine, 15.0f * i + 7.5f));
   });
-  for (engine::GameObject* tree : placed) EXPECT_FALSE(tree->activeSelf()) << "replaced by the pool";
+  for (engine::GameObject* tree : placed)
+    EXPECT_FALSE(tree->activeSelf()) << "replaced by the pool";
 
   struct Case {
     float angle;
@@ -77,7 +79,8 @@ TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLe
       ASSERT_EQ(segment.anims.size(), shown ? 1u : 0u) << "angle " << c.angle << " segment " << id;
       if (shown) {
         const Vector3 at = segment.anims[0]->transform()->position();
-        EXPECT_LT((at - placed[static_cast<std::size_t>(id)]->transform()->position()).magnitude(), 1e-3f);
+        EXPECT_LT((at - placed[static_cast<std::size_t>(id)]->transform()->position()).magnitude(),
+                  1e-3f);
       }
     }
   }
@@ -92,11 +95,13 @@ TEST_F(TreeSceneTest, AnExhaustedPoolStopsTheSegmentAtThatTree) {
   auto pine = MakeSprite("Pine"), fir = MakeSprite("Fir"), stray = MakeSprite("Stray");
   Load([&](SceneBuilder& b) {
     AddHub(b);
-    AddAnimator(b, {pine, fir}, {AddTemplate(b, "PineTemplate", 1), AddTemplate(b, "FirTemplate", 1)});
+    AddAnimator(b, {pine, fir},
+                {AddTemplate(b, "PineTemplate", 1), AddTemplate(b, "FirTemplate", 1)});
     AddTree(b, "Fir00", fir, 2);
     // 101 pines (one a stray sprite, counted as type 0), then a fir: the 101st pine finds
     // the pool empty and the fir after it is not lent either.
-    for (int i = 0; i < 101; ++i) AddTree(b, "Pine" + std::to_string(i), i == 50 ? stray : pine, 3, 60.0f + i);
+    for (int i = 0; i < 101; ++i)
+      AddTree(b, "Pine" + std::to_string(i), i == 50 ? stray : pine, 3, 60.0f + i);
     AddTree(b, "Fir01", fir, 4);
   });
   StepFrames(1);
@@ -138,7 +143,8 @@ TEST_F(TreeSceneTest, DeadTreesAndLentTreesAreScaledByTheirDistance) {
     animator->distanceFactor = 0.01f;
     animator->distancePow = 2;
     AddTree(b, "Pine", pine, 0, 200);
-    deadTree = b.Object("DeadTree", dead).At({0, 5, 300}).Add<engine::SpriteRenderer>()->gameObject();
+    deadTree =
+        b.Object("DeadTree", dead).At({0, 5, 300}).Add<engine::SpriteRenderer>()->gameObject();
   });
   StepFrames(1);
   EXPECT_NEAR(deadTree->transform()->localScale().x, 9.0f + 1.0f, 1e-4f);
@@ -163,10 +169,10 @@ TEST(TreeAnimatorScale, ExtraScaleByDistanceFromTheAxis) {
   a.frontFactor = 0.01f;
   for (const Case& c : {
            Case{false, false, 1, 1, {30, 7, 40}, 0},
-           Case{true, false, 2, 1, {30, 7, 40}, 25},    // (50 * 0.1)^2, height ignored
+           Case{true, false, 2, 1, {30, 7, 40}, 25},        // (50 * 0.1)^2, height ignored
            Case{true, false, 20, 1, {30, 0, 40}, 9765625},  // the power is clamped to 10: 5^10
-           Case{false, true, 1, 2, {30, 0, 40}, 0.25f}, // (1 - 0.5)^2
-           Case{false, true, 1, 1, {300, 0, 400}, 0},   // beyond the front: clamped to 0
+           Case{false, true, 1, 2, {30, 0, 40}, 0.25f},     // (1 - 0.5)^2
+           Case{false, true, 1, 1, {300, 0, 400}, 0},       // beyond the front: clamped to 0
            Case{true, true, 1, 1, {30, 0, 40}, 5.5f},
        }) {
     a.scaleAtDistance = c.atDistance;
@@ -187,7 +193,10 @@ TEST_F(TreeSceneTest, BadContentWarnsOnceNamingTheAnimatorAndKeepsGoing) {
     AddTree(b, "Fir", fir, 1);
   });
   StepFrames(3);
-  EXPECT_EQ(LogCount("TreeAnimator on TreeAnimator: template BareTemplate of tree type 1 has no TreeAnim"), 1u);
+  EXPECT_EQ(
+      LogCount(
+          "TreeAnimator on TreeAnimator: template BareTemplate of tree type 1 has no TreeAnim"),
+      1u);
   EXPECT_EQ(LogCount("TreeAnimator on TreeAnimator: no template for tree types 2"), 1u);
   EXPECT_EQ(LogCount("TreeAnimator on TreeAnimator: no HubSegmentManager in the scene"), 1u);
   EXPECT_EQ(Lent(0), 1) << "without a manager the trees face 0 degrees";

@@ -67,8 +67,8 @@ class TreeSceneTest : public test::EngineTest {
     });
     anim->faceCenter = root.Add<FaceCenter>();
     for (int i = 0; i < pieces; ++i) {
-      SceneNode piece = b.Object(name + "_Piece" + std::to_string(i), root)
-                            .At({0, static_cast<float>(i), 0});
+      SceneNode piece =
+          b.Object(name + "_Piece" + std::to_string(i), root).At({0, static_cast<float>(i), 0});
       piece.Add<engine::SpriteRenderer>();
       anim->pieces.emplace_back(piece->transform());
     }
@@ -93,7 +93,8 @@ class TreeSceneTest : public test::EngineTest {
                               float distance = 100) {
     const engine::Vector3 pos = BearingPos(bearing, distance);
     SceneNode node = b.Object(name, trees).At(pos);
-    node.Add<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) { r.sprite = std::move(sprite); });
+    node.Add<engine::SpriteRenderer>(
+        [&](engine::SpriteRenderer& r) { r.sprite = std::move(sprite); });
     return node;
   }
 

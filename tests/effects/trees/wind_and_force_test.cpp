@@ -52,7 +52,9 @@ TEST_F(TreeSceneTest, TheClockTurnIsTakenTheShortWayAcrossTheTwelveHourWrap) {
 }
 
 TEST_F(TreeSceneTest, AWindWithoutClockWarnsOnceAndStillBlows) {
-  Load([&](SceneBuilder& b) { b.Object("Wind").Add<WindAndForce>([](WindAndForce& w) { w.windDir = 2; }); });
+  Load([&](SceneBuilder& b) {
+    b.Object("Wind").Add<WindAndForce>([](WindAndForce& w) { w.windDir = 2; });
+  });
   StepFrames(3);
   EXPECT_EQ(LogCount("WindAndForce on Wind: no clock set"), 1u);
   EXPECT_FLOAT_EQ(WindAndForce::CurrentForce, 2);
