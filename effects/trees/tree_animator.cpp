@@ -71,7 +71,9 @@ void TreeAnimator::HubStart() {
     }
   }
   BuildPools();
-  segments.assign(HubSegmentManager::segmentCount, TreeSegment());
+  // Made in place, not copied: a copied list would lose its reserved room.
+  segments.clear();
+  segments.resize(HubSegmentManager::segmentCount);
   PlaceTrees();
   ScaleDeadTrees();
   setup = true;

@@ -62,6 +62,8 @@ TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLe
   });
   for (engine::GameObject* tree : placed)
     EXPECT_FALSE(tree->activeSelf()) << "replaced by the pool";
+  ASSERT_EQ(animator->segments.size(), 24u);
+  for (const auto& segment : animator->segments) EXPECT_GE(segment.anims.capacity(), 100u);
 
   struct Case {
     float angle;
