@@ -98,8 +98,7 @@ TEST_F(IntroTest, TheExitStrikesSpinsAndDivesOnlyOnce) {
   StepSeconds(0.2f);
   EXPECT_EQ(Posts("world_zoom_movement"), 1) << "2.5 s after the exit";
 
-  ASSERT_TRUE(
-      StepUntil([&] { return camera->transform()->localPosition() == cam->clockPos; }, 2));
+  ASSERT_TRUE(StepUntil([&] { return camera->transform()->localPosition() == cam->clockPos; }, 2));
   EXPECT_FALSE(hub->gameObject()->activeSelf()) << "inside the clock before the hub shows";
   EXPECT_EQ(Posts("intro_fall_into_clock"), 0);
   ASSERT_TRUE(StepUntil([&] { return hub->gameObject()->activeSelf(); }, 1));

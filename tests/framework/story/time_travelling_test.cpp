@@ -118,7 +118,8 @@ TEST_F(TimeTravellingTest, AJourneyCountsEachYearOnceAndCallsBackAtItsEnd) {
 
 TEST_F(TimeTravellingTest, BackFromThePresentTheCallbackComesDuringTheCount) {
   int calls = 0;
-  TimeTravelling::GoThroughTime(2026, 1927, [&] { ++calls; }, 5, 0.8f);
+  TimeTravelling::GoThroughTime(
+      2026, 1927, [&] { ++calls; }, 5, 0.8f);
   StepSeconds(1 + 3.9f);
   EXPECT_EQ(calls, 0);
   StepSeconds(0.2f);
@@ -132,10 +133,12 @@ TEST_F(TimeTravellingTest, BackFromThePresentTheCallbackComesDuringTheCount) {
 TEST_F(TimeTravellingTest, OverlappingJourneysEachCallBackOnce) {
   int first = 0;
   int second = 0;
-  TimeTravelling::GoThroughTime(1927, 1932, [&] { ++first; }, 2, 0.5f);
+  TimeTravelling::GoThroughTime(
+      1927, 1932, [&] { ++first; }, 2, 0.5f);
   StepSeconds(1 + 1.1f);
   ASSERT_EQ(first, 1);
-  TimeTravelling::GoThroughTime(1932, 1937, [&] { ++second; }, 2, 0.5f);
+  TimeTravelling::GoThroughTime(
+      1932, 1937, [&] { ++second; }, 2, 0.5f);
   StepSeconds(4);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
@@ -144,7 +147,8 @@ TEST_F(TimeTravellingTest, OverlappingJourneysEachCallBackOnce) {
 TEST_F(TimeTravellingTest, WithoutACounterTheStoryGoesOn) {
   root->SetActive(false);
   int calls = 0;
-  TimeTravelling::GoThroughTime(1927, 1932, [&] { ++calls; }, 2.5f, 1);
+  TimeTravelling::GoThroughTime(
+      1927, 1932, [&] { ++calls; }, 2.5f, 1);
   EXPECT_EQ(calls, 1) << "at once";
   EXPECT_TRUE(LogContains("no year counter in the scene"));
 }
