@@ -69,11 +69,10 @@ TEST_F(CountDownYearsTest, EnabledItStartsTheLoadAndCountsUpRoundingUp) {
 }
 
 TEST_F(CountDownYearsTest, WithoutTheLevelChangeItSaysSoAndStillCounts) {
-  between->SetEnabled(true);
-  level->name();
   years->bLevel = Make("Empty");
   counter->SetActive(true);
   EXPECT_TRUE(LogContains("no BetweenLevels component on 'Empty'"));
+  EXPECT_FALSE(between->enabled());
   StepSeconds(5);
   EXPECT_EQ(text->text(), "1932");
 }
