@@ -1,32 +1,10 @@
 #pragma once
 
-#include "scenes/support/rigs.h"
-
-namespace engine {
-class Camera;
-class GameObject;
-}  // namespace engine
-
-namespace game {
-
-class Hub01;
-class PlayForestAmbience;
-
-// The new-game road of level 1 before the hub: the pre-intro room, the intro room with
-// its clock, lid and winding part, and the switch that picks the intro or the hub when
-// the level starts. Both rooms are added to `rooms` inactive.
-struct Level1Intro {
-  Room* preIntro = nullptr;
-  Room* intro = nullptr;
-};
-Level1Intro BuildLevel1Intro(SceneBuilder& b, RoomShell& rooms, engine::Camera* mainCamera,
-                             Hub01* hub, PlayForestAmbience* forAmb);
-
-// The first arrival in the clock world on the hub's object (the descent of the main
-// camera with the year counter to 1927); sets hub->enterTheWorld.
-void BuildClockWorldArrival(SceneBuilder& b, Hub01* hub, engine::Camera* mainCamera);
-
-// "TimeTravelling": the year counter of a level scene, four digit texts in view of camera.
-engine::GameObject* BuildTimeTravelDisplay(SceneBuilder& b, engine::Camera* camera);
-
-}  // namespace game
+// The story pieces of the level scenes: the new-game road of level 1 before the hub (the
+// pre-intro and intro rooms and the switch that picks the first room), the first arrival
+// in the clock world and the year counter.
+#include "scenes/clock_world_arrival.h"
+#include "scenes/intro_room.h"
+#include "scenes/level1_intro_rooms.h"
+#include "scenes/pre_intro_room.h"
+#include "scenes/time_travel_display.h"

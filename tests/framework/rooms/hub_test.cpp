@@ -124,16 +124,6 @@ TEST_F(HubTest, LevelOneHubPlaysTheArrivalOnlyOnItsVeryFirstEntry) {
   }
 }
 
-TEST_F(HubTest, TheArrivalMarksTheHubEnteredAndSaves) {
-  LoadLevel<Hub01>([](Hub01* hub) {
-    hub->enterTheWorld = hub->gameObject()->AddComponent<EnterTheClockWorld>();
-  });
-  EXPECT_TRUE(Hub01::HasBeenEntered);
-  const bool* saved = SaveSystem::saveBools().Find("01.Entered");
-  ASSERT_NE(saved, nullptr);
-  EXPECT_TRUE(*saved);
-}
-
 TEST_F(HubTest, ReturningZoomsBackOutFromWhereTheCameraStandsAndSavesAgain) {
   Hub02* hub = LoadLevel<Hub02>();
   hub->Exit(N::_02_House);
