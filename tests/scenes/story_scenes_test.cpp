@@ -24,6 +24,7 @@
 #include "framework/rooms/room_manager.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
+#include "puzzles/grid_manager.h"
 #include "scenes/scene_list.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/pointer_helpers.h"
@@ -168,6 +169,9 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
   // The level-1 hub turned to the quarter that faces the building at `quarter`.
   auto hubFacing = [](int quarter) {
     return [quarter] {
+      // Arrived before, so the hub's camera rests where the player stands.
+      Hub01::HasBeenEntered = true;
+      GridManager::SolvedLevel1 = true;
       GameObject* hub = app::FindObjectIncludingHidden("RoomManager/Hub01");
       hub->SetActive(true);
       const int dir = (4 - quarter) % 4;
@@ -180,6 +184,13 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
     app::FindObjectIncludingHidden("TitleMenu/ResumeGroup")->SetActive(true);
   };
   auto showArrow = [] { app::FindObjectIncludingHidden("ChapterText/Arrow")->SetActive(true); };
+  // The intro room as a new game shows it, the opening pan over.
+  auto showIntro = [this] {
+    MainMenu::Load = true;
+    RoomManager::Inst()->ActivateRoom(Room::Name::Intro);
+    StepSeconds(17);
+  };
+  auto showLinks = [] { app::FindObjectIncludingHidden("FinalScreen/Links")->SetActive(true); };
   const std::vector<Target> targets{
       {"TitleScreen_New", "Start", {}},
       {"TitleScreen_New", "Brenna", {}},
@@ -189,9 +200,13 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
       {"Level1", "Clockshop", hubFacing(3)},
       {"Level1", "House", hubFacing(1)},
       {"Level1", "Well", hubFacing(2)},
+      {"Level1", "Train", hubFacing(0)},
+      {"Level1", "Lid", showIntro},
+      {"Level1", "WindUp", showIntro},
       {"Level1", "Arrow", showArrow},
       {"Level2", "Arrow", showArrow},
       {"Level3", "Arrow", showArrow},
+      {"TheEnd", "Credits", showLinks},
   };
   for (const Target& t : targets) {
     LoadSceneNow(t.scene);
