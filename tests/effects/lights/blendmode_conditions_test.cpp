@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/render/image_effects.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {

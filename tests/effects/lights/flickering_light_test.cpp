@@ -3,7 +3,7 @@
 #include "effects/lights/flickering_light.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {

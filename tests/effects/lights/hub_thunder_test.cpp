@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "framework/sound/audio_manager.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "effects/wind_and_force.h"
 #include "engine/core/game_object.h"
 #include "engine/math/vector3.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {

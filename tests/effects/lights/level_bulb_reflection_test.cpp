@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {

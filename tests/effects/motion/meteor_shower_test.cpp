@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "framework/clock/clock.h"
-#include "tests/effects/lights/light_fixture.h"
+#include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -55,14 +55,6 @@ TEST_F(MeteorShowerTest, WithoutAClockItWarnsOnceAndNoMeteorsFall) {
   EXPECT_EQ(LogCount("MeteorShower on Meteors: no clock set"), 1u);
   EXPECT_FALSE(shower->ClockShopIsOpen());
   EXPECT_FALSE(particles->emissionEnabled());
-}
-
-TEST_F(SceneTest, PlayPauseWithoutParticlesWarnsOnce) {
-  PlayPause* pp = nullptr;
-  Load([&](SceneBuilder& b) { pp = b.Object("Bubbles").Add<PlayPause>(); });
-  pp->Play();
-  pp->Pause();
-  EXPECT_EQ(LogCount("PlayPause on Bubbles: no particle system"), 1u);
 }
 
 }  // namespace
