@@ -16,8 +16,9 @@ void BackToExperiencePiece::Awake() {
 }
 
 void BackToExperiencePiece::OnEnable() {
-  Controll::onTappedCollider.Add(
-      this, [this](Collider* collider, bool tapStart) { Controll_onTappedCollider(collider, tapStart); });
+  Controll::onTappedCollider.Add(this, [this](Collider* collider, bool tapStart) {
+    Controll_onTappedCollider(collider, tapStart);
+  });
 }
 
 void BackToExperiencePiece::OnDisable() {

@@ -165,9 +165,9 @@ Routine HowTo::ShowHowTo(bool isMain, bool center) {
   // Page 1 and its carousel.
   SetActive(howTo1, true);
   {
-    Routine in = FadeParts({{right, nullptr, 0}, {left, nullptr, 0}, {plus, nullptr, 0},
-                            {nullptr, tmp1, 0}},
-                           1, false);
+    Routine in =
+        FadeParts({{right, nullptr, 0}, {left, nullptr, 0}, {plus, nullptr, 0}, {nullptr, tmp1, 0}},
+                  1, false);
     co_await std::move(in);
   }
   canClick_ = true;
@@ -192,7 +192,9 @@ Routine HowTo::ShowHowTo(bool isMain, bool center) {
     co_await std::move(in);
   }
   {
-    Routine out = FadeParts({{left, nullptr, 1}, {plus, nullptr, 1}, {nullptr, tmp1, 1},
+    Routine out = FadeParts({{left, nullptr, 1},
+                             {plus, nullptr, 1},
+                             {nullptr, tmp1, 1},
                              {right, nullptr, AlphaOf(right)}},
                             0, false);
     co_await std::move(out);

@@ -28,7 +28,7 @@ class HowTo : public HorvikSingleton<HowTo> {
   // Device pictures by index.
   enum Device { kDesktop = 0, kLargeHandheld = 1, kSmallHandheld = 2, kConsole = 3 };
 
-  static constexpr float kCarouselWait = 3.5f;  // seconds of frame time per picture
+  static constexpr float kCarouselWait = 3.5f;   // seconds of frame time per picture
   static constexpr float kLargeHandheldCm = 14;  // screen heights above are large
 
   // Scene values.

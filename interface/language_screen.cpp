@@ -51,7 +51,8 @@ bool LanguageScreen::Button::GotClicked(Collider* hitCollider) {
   if (!hitCollider || hitCollider != collider.get()) return false;
   LanguageSet::SetLanguage(language);
   RefreshTexts();
-  if (GameObject* emitter = gO.get()) AudioManager::Instance()->TriggerEvent("intr_press_iso", emitter);
+  if (GameObject* emitter = gO.get())
+    AudioManager::Instance()->TriggerEvent("intr_press_iso", emitter);
   if (LanguageScreen* screen = lS.get()) screen->StartRoutine(ClickAnim());
   return true;
 }
@@ -146,7 +147,8 @@ void LanguageScreen::Build() {
   GameObject* holder = group.get();
   if (dummy && holder) {
     Vector2 cell(1, 1);
-    if (auto* rt = dummy->GetComponent<RectTransform>()) cell = Vector2(rt->rect().width, rt->rect().height);
+    if (auto* rt = dummy->GetComponent<RectTransform>())
+      cell = Vector2(rt->rect().width, rt->rect().height);
     const float w = cell.x, h = cell.y;
     const int n = std::max(pack.rowLength, 1);
     const int r = pack.RowCount();
@@ -173,7 +175,8 @@ void LanguageScreen::Build() {
         button.lS = this;
         if (clone->transform()->childCount() > 0) {
           if (auto* glow = clone->transform()->GetChild(0)->GetComponent<SpriteRenderer>()) {
-            if (glow->drawMode() == SpriteDrawMode::Simple) glow->SetDrawMode(SpriteDrawMode::Sliced);
+            if (glow->drawMode() == SpriteDrawMode::Simple)
+              glow->SetDrawMode(SpriteDrawMode::Sliced);
             glow->SetSize({2, 1.4f});
             glow->transform()->SetLocalScale({9, 6, 1});
             glow->color = Color(0, 0, 0, 1);

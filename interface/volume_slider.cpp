@@ -36,7 +36,8 @@ void VolumeSlider::Show(float buttonHeight) {
   const float h = buttonHeight;
   if (Transform* t = slider.get()) t->SetLocalPosition({0, 0.25f * h, 0});
   if (Transform* t = text.get()) t->SetLocalPosition({0, 0.25f * h - h, 0});
-  if (Collider* knob = handle.get()) knob->transform()->SetLocalPosition({width * (volume_ - 0.5f), 0, 0});
+  if (Collider* knob = handle.get())
+    knob->transform()->SetLocalPosition({width * (volume_ - 0.5f), 0, 0});
 }
 
 Vector3 VolumeSlider::FingerPos() const {

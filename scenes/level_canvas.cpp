@@ -97,8 +97,11 @@ void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
   root.Add<VolumeSlider>([](VolumeSlider& v) { v.width = 4; });
 
   // Behind the menu: a dark sheet over the whole view, transparent until opened.
-  root.Child("Backdrop").Layer("Menu").At({0, 0, 30}).Scaled({40, 24, 1}).Add<SpriteRenderer>(
-      [](SpriteRenderer& sr) {
+  root.Child("Backdrop")
+      .Layer("Menu")
+      .At({0, 0, 30})
+      .Scaled({40, 24, 1})
+      .Add<SpriteRenderer>([](SpriteRenderer& sr) {
         sr.sprite = SquareSprite("Backdrop", 4);
         sr.color = Color(0, 0, 0, 0);
       });
@@ -111,8 +114,11 @@ void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
   MenuButton(panel, "BackToMenu", "Settings_BackToTitle");
   SceneNode volume = menu.Child("VolumePanel").Layer("Menu");
   SceneNode track = volume.Child("Track").Layer("Menu");
-  track.Add<SpriteRenderer>([](SpriteRenderer& sr) { sr.sprite = SquareSprite("VolumeTrack", 16); });
-  track.Child("Knob").Layer("Menu").Add<BoxCollider>([](BoxCollider& c) { c.size = {0.6f, 0.6f, 0.2f}; });
+  track.Add<SpriteRenderer>(
+      [](SpriteRenderer& sr) { sr.sprite = SquareSprite("VolumeTrack", 16); });
+  track.Child("Knob").Layer("Menu").Add<BoxCollider>([](BoxCollider& c) {
+    c.size = {0.6f, 0.6f, 0.2f};
+  });
   Caption(volume, "Caption", "Settings_Volume");
   MenuButton(volume, "VolumeReturn", "Settings_Back").At({0, -1.75f, 0});
 
@@ -136,8 +142,8 @@ void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
   // The how-to pages, in front of the backdrop.
   SceneNode pages = rig.Child("HowTo").Layer("Menu").At({0, 0.8f, 24});
   out.howTo = pages.Add<HowTo>([](HowTo& h) {
-    for (const char* name : {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld",
-                             "Device_Console"})
+    for (const char* name :
+         {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld", "Device_Console"})
       h.sprites.push_back(SquareSprite(name, 64));
   });
   Picture(pages, "Frame", {0, 0, 1}, "HowToFrame");

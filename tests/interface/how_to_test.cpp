@@ -61,10 +61,10 @@ TEST_F(HowToTest, DesktopAndPhoneShowTheirOwnInstructionsAndTexts) {
     LoadLevel();
     EXPECT_EQ(howTo->tapGroup.get()->activeSelf(), phone);
     EXPECT_EQ(howTo->clickGroup.get()->activeSelf(), !phone);
-    EXPECT_EQ(howTo->xmlText2.get()->ID, phone ? "Settings_HowToPlay_Text_C_Mobile"
-                                               : "Settings_HowToPlay_Text_C_PC");
-    EXPECT_EQ(howTo->xmlText4.get()->ID, phone ? "Settings_HowToPlay_Text_D_Mobile"
-                                               : "Settings_HowToPlay_Text_D_PC");
+    EXPECT_EQ(howTo->xmlText2.get()->ID,
+              phone ? "Settings_HowToPlay_Text_C_Mobile" : "Settings_HowToPlay_Text_C_PC");
+    EXPECT_EQ(howTo->xmlText4.get()->ID,
+              phone ? "Settings_HowToPlay_Text_D_Mobile" : "Settings_HowToPlay_Text_D_PC");
     EXPECT_EQ(howTo->left.get()->sprite, howTo->sprites[phone ? 2 : 0]);
     EXPECT_EQ(PageShown(), 0);
   }

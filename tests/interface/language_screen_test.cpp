@@ -47,7 +47,12 @@ TEST_F(LanguageScreenTest, TheGridIsBuiltFromThePackInRowsFromTheLeft) {
   const Case cases[] = {
       {R"({"languages": ["English", "Danish", "Svenska", "German", "French", "Spanish",
                          "Korean"], "rowLength": 3})",
-       {{-3, 1.5f, 0}, {0, 1.5f, 0}, {3, 1.5f, 0}, {-3, 0.5f, 0}, {0, 0.5f, 0}, {3, 0.5f, 0},
+       {{-3, 1.5f, 0},
+        {0, 1.5f, 0},
+        {3, 1.5f, 0},
+        {-3, 0.5f, 0},
+        {0, 0.5f, 0},
+        {3, 0.5f, 0},
         {-3, -0.5f, 0}}},
       {R"({"languages": ["German"], "rowLength": 1})", {{0, 0.5f, 0}}},
       {R"({"languages": ["German", "English"], "rowLength": 5})", {{-6, 0.5f, 0}, {-3, 0.5f, 0}}},

@@ -19,8 +19,8 @@
 #include "engine/text/font_asset.h"
 #include "engine/text/typeset.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/input/controll.h"
 #include "framework/fade/fade.h"
+#include "framework/input/controll.h"
 #include "framework/input/cut_scene.h"
 #include "interface/how_to.h"
 #include "interface/language_screen.h"
@@ -182,7 +182,9 @@ class MenuTest : public test::TextTest {
   }
 
   static bool Shown(const Ref<GameObject>& go) { return go && go.get()->activeInHierarchy(); }
-  static bool Shown(const Ref<Collider>& c) { return c && c.get()->gameObject()->activeInHierarchy(); }
+  static bool Shown(const Ref<Collider>& c) {
+    return c && c.get()->gameObject()->activeInHierarchy();
+  }
   static float LocalY(const Ref<Collider>& c) { return c.get()->transform()->localPosition().y; }
 
   std::function<void(SceneBuilder&)> extraTitle;

@@ -37,8 +37,8 @@ TEST_F(SettingsTest, TheBackKeyOpensTheLevelMenuOverAFadingBackdropAndClosesIt) 
   // Four buttons, one pitch apart, centred half a pitch above the middle.
   const float h = settings->buttonPitch();
   ASSERT_FLOAT_EQ(h, 1.0f);
-  for (const Ref<Collider>* b : {&settings->returnToGame, &settings->how, &settings->volume,
-                                 &settings->backToMenu})
+  for (const Ref<Collider>* b :
+       {&settings->returnToGame, &settings->how, &settings->volume, &settings->backToMenu})
     EXPECT_TRUE(Shown(*b));
   EXPECT_FLOAT_EQ(LocalY(settings->returnToGame), 2 * h);
   EXPECT_FLOAT_EQ(LocalY(settings->how), h);
