@@ -6,11 +6,15 @@
 #include "effects/sparks/sparkler.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/text/font_asset.h"
+#include "engine/text/typeset.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -18,10 +22,14 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/fade/effect_cam.h"
 #include "interface/back_button.h"
+#include "interface/how_to.h"
 #include "interface/inventory.h"
 #include "interface/local_ui_anchor.h"
 #include "interface/non_drawing_graphic.h"
+#include "interface/settings.h"
+#include "interface/text/xml_text.h"
 #include "interface/ui_item_display.h"
+#include "interface/volume_slider.h"
 
 namespace game {
 
@@ -39,6 +47,143 @@ void Stretch(RectTransform& rt) {
   rt.SetAnchorMin({0, 0});
   rt.SetAnchorMax({1, 1});
   rt.SetSizeDelta({0, 0});
+}
+
+constexpr Color kHidden(1, 1, 1, 0);  // pictures that fade in start transparent
+
+// A localized world text on the menu's layer.
+SceneNode Caption(SceneNode parent, std::string name, const char* id) {
+  SceneNode node = parent.Child(std::move(name)).Layer("Menu");
+  node.Add<Typeset>([](Typeset& t) {
+    t.SetFont(FontAsset::Default());
+    t.SetFontSize(4);
+    t.SetAlignment(TextAlignment::Center);
+  });
+  node.Add<XmlText>([id](XmlText& x) { x.ID = id; });
+  return node;
+}
+
+// A menu button: a tap box one pitch high with its caption.
+SceneNode MenuButton(SceneNode parent, std::string name, const char* id) {
+  SceneNode node = parent.Child(std::move(name)).Layer("Menu");
+  node.Add<BoxCollider>([](BoxCollider& c) { c.size = {4, 1, 0.2f}; });
+  Caption(node, "Caption", id);
+  return node;
+}
+
+SceneNode Picture(SceneNode parent, std::string name, const Vector3& at, const char* sprite) {
+  SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
+  node.Add<SpriteRenderer>([sprite](SpriteRenderer& sr) {
+    sr.sprite = SquareSprite(sprite, 64);
+    sr.color = kHidden;
+  });
+  return node;
+}
+
+// The level's settings menu and how-to pages under their own camera, far above the
+// rooms so nothing of a room stands between.
+void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
+  SceneNode rig = b.Object("SettingsCam").At({0, 1000, 0}).Layer("Menu");
+  rig.Add<Camera>([](Camera& cam) {
+    cam.SetOrthographic(true);
+    cam.SetOrthographicSize(5);
+    cam.SetDepth(10);
+    cam.clearFlags = CameraClearFlags::Depth;
+    cam.cullingMask = LayerMask::GetMask({"Menu"});
+  });
+
+  SceneNode root = rig.Child("Settings").Layer("Menu");
+  out.settings = root.Add<Settings>([](Settings& s) { s.xOffset = -3.5f; });
+  root.Add<VolumeSlider>([](VolumeSlider& v) { v.width = 4; });
+
+  // Behind the menu: a dark sheet over the whole view, transparent until opened.
+  root.Child("Backdrop")
+      .Layer("Menu")
+      .At({0, 0, 30})
+      .Scaled({40, 24, 1})
+      .Add<SpriteRenderer>([](SpriteRenderer& sr) {
+        sr.sprite = SquareSprite("Backdrop", 4);
+        sr.color = Color(0, 0, 0, 0);
+      });
+
+  SceneNode menu = root.Child("Menu").Layer("Menu");
+  SceneNode panel = menu.Child("MainPanel").Layer("Menu");
+  MenuButton(panel, "ReturnToGame", "Settings_ReturnToGame");
+  MenuButton(panel, "HowToPlay", "Settings_HowToPlay");
+  MenuButton(panel, "Volume", "Settings_Volume");
+  MenuButton(panel, "BackToMenu", "Settings_BackToTitle");
+  SceneNode volume = menu.Child("VolumePanel").Layer("Menu");
+  SceneNode track = volume.Child("Track").Layer("Menu");
+  track.Add<SpriteRenderer>(
+      [](SpriteRenderer& sr) { sr.sprite = SquareSprite("VolumeTrack", 16); });
+  track.Child("Knob").Layer("Menu").Add<BoxCollider>([](BoxCollider& c) {
+    c.size = {0.6f, 0.6f, 0.2f};
+  });
+  Caption(volume, "Caption", "Settings_Volume");
+  MenuButton(volume, "VolumeReturn", "Settings_Back").At({0, -1.75f, 0});
+
+  Settings* s = out.settings;
+  const std::string base = "SettingsCam/Settings/";
+  SCENE_LINK(b, s, settingsCam, "SettingsCam");
+  SCENE_LINK(b, s, menu, base + "Menu");
+  SCENE_LINK(b, s, mainPanel, base + "Menu/MainPanel");
+  SCENE_LINK(b, s, returnToGame, base + "Menu/MainPanel/ReturnToGame");
+  SCENE_LINK(b, s, how, base + "Menu/MainPanel/HowToPlay");
+  SCENE_LINK(b, s, volume, base + "Menu/MainPanel/Volume");
+  SCENE_LINK(b, s, backToMenu, base + "Menu/MainPanel/BackToMenu");
+  SCENE_LINK(b, s, volumePanel, base + "Menu/VolumePanel");
+  SCENE_LINK(b, s, volumeReturn, base + "Menu/VolumePanel/VolumeReturn");
+  SCENE_LINK(b, s, fade, base + "Backdrop");
+  VolumeSlider* slider = root->GetComponent<VolumeSlider>();
+  SCENE_LINK(b, slider, handle, base + "Menu/VolumePanel/Track/Knob");
+  SCENE_LINK(b, slider, slider, base + "Menu/VolumePanel/Track");
+  SCENE_LINK(b, slider, text, base + "Menu/VolumePanel/Caption");
+
+  // The how-to pages, in front of the backdrop.
+  SceneNode pages = rig.Child("HowTo").Layer("Menu").At({0, 0.8f, 24});
+  out.howTo = pages.Add<HowTo>([](HowTo& h) {
+    for (const char* name :
+         {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld", "Device_Console"})
+      h.sprites.push_back(SquareSprite(name, 64));
+  });
+  Picture(pages, "Frame", {0, 0, 1}, "HowToFrame");
+  SceneNode page1 = pages.Child("Page1").Layer("Menu").Inactive();
+  Picture(page1, "Left", {-3, 0.5f, 0}, "Device");
+  Picture(page1, "Plus", {0, 0.5f, 0}, "Plus");
+  Picture(page1, "Right", {3, 0.5f, 0}, "Device");
+  Caption(page1, "Text", "Settings_HowToPlay_Text_A").At({0, -2.5f, 0});
+  SceneNode page2 = pages.Child("Page2").Layer("Menu").Inactive();
+  page2.Add<Typeset>([](Typeset& t) { t.SetFont(FontAsset::Default()); });
+  page2.Add<XmlText>();  // its ID follows the platform
+  Picture(page2, "TapHint", {0, -2.5f, 0}, "TapHint");
+  Picture(page2, "ClickHint", {0, -2.5f, 0}, "ClickHint");
+  SceneNode page3 = pages.Child("Page3").Layer("Menu").Inactive();
+  Caption(page3, "Text", "Settings_HowToPlay_Text_B");
+  SceneNode page4 = pages.Child("Page4").Layer("Menu").Inactive();
+  page4.Add<Typeset>([](Typeset& t) { t.SetFont(FontAsset::Default()); });
+  page4.Add<XmlText>();
+  SceneNode link = Caption(page4, "Link", "Settings_HowToPlay_Link").At({0, -3, 0});
+  link.Add<BoxCollider>();
+
+  HowTo* h = out.howTo;
+  const std::string p = "SettingsCam/HowTo/";
+  SCENE_LINK(b, h, howTo1, p + "Page1");
+  SCENE_LINK(b, h, left, p + "Page1/Left");
+  SCENE_LINK(b, h, right, p + "Page1/Right");
+  SCENE_LINK(b, h, plus, p + "Page1/Plus");
+  SCENE_LINK(b, h, tmp1, p + "Page1/Text");
+  SCENE_LINK(b, h, howTo2, p + "Page2");
+  SCENE_LINK(b, h, xmlText2, p + "Page2");
+  SCENE_LINK(b, h, tmp2, p + "Page2");
+  SCENE_LINK(b, h, fadeSprites, p + "Frame");
+  SCENE_LINK(b, h, tapGroup, p + "Page2/TapHint");
+  SCENE_LINK(b, h, clickGroup, p + "Page2/ClickHint");
+  SCENE_LINK(b, h, howTo3, p + "Page3");
+  SCENE_LINK(b, h, tmp3, p + "Page3/Text");
+  SCENE_LINK(b, h, howTo4, p + "Page4");
+  SCENE_LINK(b, h, xmlText4, p + "Page4");
+  SCENE_LINK(b, h, tmp4, p + "Page4");
+  SCENE_LINK(b, h, link, p + "Page4/Link");
 }
 
 }  // namespace
@@ -139,6 +284,7 @@ LevelCanvas BuildLevelCanvas(SceneBuilder& b, Camera* camera, EffectCam* effectC
       s.sparkleMat = sparkMat;
     });
   }
+  BuildLevelMenus(b, out);
   return out;
 }
 

@@ -1,0 +1,48 @@
+#include "interface/back_to_experience_piece.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "framework/input/controll.h"
+#include "framework/sound/audio_manager.h"
+#include "interface/experience_anim.h"
+
+namespace game {
+
+using namespace engine;
+
+void BackToExperiencePiece::Awake() {
+  if (!col) col = GetComponent<Collider>();
+}
+
+void BackToExperiencePiece::OnEnable() {
+  Controll::onTappedCollider.Add(this, [this](Collider* collider, bool tapStart) {
+    Controll_onTappedCollider(collider, tapStart);
+  });
+}
+
+void BackToExperiencePiece::OnDisable() {
+  Controll::onTappedCollider.Remove(this);
+  isActive = false;
+}
+
+void BackToExperiencePiece::Controll_onTappedCollider(Collider* collider, bool tapStart) {
+  if (!tapStart || isActive || !collider || collider != col.get()) return;
+  isActive = true;
+  mouseDownPosition = Input::mousePosition();
+}
+
+void BackToExperiencePiece::Update() {
+  if (!Input::GetMouseButtonUp(0) || !isActive) return;
+  isActive = false;
+  if (Controll::FingerMoved(mouseDownPosition, kTapPixels)) return;
+  if (ExperienceAnim* anim = ExperienceAnim::Inst())
+    AudioManager::Instance()->TriggerEvent("intr_press_iso", anim->gameObject());
+  Ref<GameObject> first = step1;
+  ExperienceAnim::ShowImage([first] {
+    if (GameObject* s = first.get()) s->SetActive(true);
+  });
+  if (GameObject* s = step2.get()) s->SetActive(false);
+}
+
+}  // namespace game
