@@ -17,6 +17,8 @@
 #include "framework/rooms/room_manager.h"
 #include "framework/save/ordered_table.h"
 #include "framework/save/save_system.h"
+#include "interface/text/xml_text.h"
+#include "interface/text_anim/chapter_text_anim.h"
 
 namespace app {
 
@@ -120,6 +122,21 @@ class ExpectRoom final : public ExpectStep {
   game::Room::Name room_;
 };
 
+// The chapter text on screen, by its text ID, from its first letter until it has faded.
+class ExpectChapter final : public ExpectStep {
+ public:
+  ExpectChapter(std::string id, Duration within) : ExpectStep(within), id_(std::move(id)) {}
+  bool Holds(ScriptRun&) override {
+    if (!game::ChapterTextAnim::Animating) return false;
+    game::ChapterTextAnim* chapter = game::ChapterTextAnim::Inst();
+    game::XmlText* text = chapter ? chapter->xmlText.get() : nullptr;
+    return text && text->ID == id_;
+  }
+
+ private:
+  std::string id_;
+};
+
 std::optional<game::Room::Name> RoomNamed(std::string_view spelling) {
   for (int i = 0; i <= static_cast<int>(game::Room::Name::ExitToIntro); ++i) {
     const auto name = static_cast<game::Room::Name>(i);
@@ -186,6 +203,16 @@ void RegisterGameCommands() {
         Duration d;
         if (!ParseWithin(w, 3, d, error)) return nullptr;
         return std::make_unique<ExpectRoom>(*room, d);
+      });
+  ScriptCommands::RegisterExpect(
+      "chapter", [](const Words& w, std::string& error) -> std::unique_ptr<ScriptStep> {
+        if (w.size() < 3 || w[2].empty()) {
+          error = "'expect chapter' takes the text ID of a chapter text, like Before_Intro";
+          return nullptr;
+        }
+        Duration d;
+        if (!ParseWithin(w, 3, d, error)) return nullptr;
+        return std::make_unique<ExpectChapter>(w[2], d);
       });
 }
 

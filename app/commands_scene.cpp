@@ -77,6 +77,19 @@ class ExpectText final : public ExpectStep {
   std::string value_;
 };
 
+// Active in the hierarchy: shown, with every parent shown.
+class ExpectActive final : public ExpectStep {
+ public:
+  ExpectActive(std::string path, Duration within) : ExpectStep(within), path_(std::move(path)) {}
+  bool Holds(ScriptRun&) override {
+    GameObject* go = FindObjectIncludingHidden(path_);
+    return go && go->activeInHierarchy();
+  }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace
 
 GameObject* FindObjectIncludingHidden(std::string_view nameOrPath) {
@@ -126,6 +139,16 @@ void RegisterSceneCommands() {
         Duration d;
         if (!ParseWithin(w, 4, d, error)) return nullptr;
         return std::make_unique<ExpectText>(w[2], w[3], d);
+      });
+  ScriptCommands::RegisterExpect(
+      "active", [](const Words& w, std::string& error) -> std::unique_ptr<ScriptStep> {
+        if (w.size() < 3 || w[2].empty()) {
+          error = "'expect active' takes an object's name or path";
+          return nullptr;
+        }
+        Duration d;
+        if (!ParseWithin(w, 3, d, error)) return nullptr;
+        return std::make_unique<ExpectActive>(w[2], d);
       });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/text/typeset.h"
+#include "engine/ui/event_system.h"
 #include "framework/clock/rotate_lid.h"
 #include "framework/sound/theme_and_ambience.h"
 #include "framework/story/end_sequence2.h"
@@ -123,6 +124,8 @@ void BuildCredits(SceneBuilder& b) {
 void BuildTheEndScene(Scene& scene) {
   SceneBuilder b(scene);
   BuildInputService(b);
+  // The input service asks the UI first on every press, also where there is no canvas.
+  b.Object("EventSystem").Add<EventSystem>();
   // Where the credits keep the camera's depth from their first move on.
   BuildMainCamera(b, {0, 0, ExitAndCredit::kCamZ});
   BuildEffectCamera(b);

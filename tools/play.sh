@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds a release and plays the bundled demo script headless, printing a summary. It
+# Builds a release and plays a new game of the first sister headless, from the title
+# through the intro clock into the hub of 1927, printing a summary. It
 # plays on an empty data folder of its own, removed afterwards, so the user's saved game
 # is never touched.
 set -euo pipefail
@@ -10,6 +11,8 @@ cmake --preset release -DCLOCKWORLD_TESTS=OFF >/dev/null
 cmake --build --preset release -j "$jobs" --target clockworld
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-scene=$(sed -n 's/^# scene: *//p' assets/scripts/demo.cws | head -n 1)
+script=assets/scripts/new_game_brenna.cws
+scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
 build/release/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
-  --script assets/scripts/demo.cws --trace build/release/demo-trace.jsonl "$@"
+  --device-time "2026-12-27 20:00:00" --script "$script" \
+  --trace build/release/new-game-trace.jsonl "$@"

@@ -25,14 +25,17 @@ python3 tools/check_texts.py || status=1
 echo "== scripts (debug)"
 # Each script names the scene it plays in a "# scene: NAME" line; without one it plays
 # the first scene of the build. Each plays on an empty data folder of its own, so no
-# save or preference of one script (or of the user) reaches another.
+# save or preference of one script (or of the user) reaches another. The device's clock
+# is fixed, so the years counted down to 1927 are the same on every machine and day.
+device_time="2026-12-27 20:00:00"
 for script in assets/scripts/*.cws; do
   scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
   data=$(mktemp -d)
-  if build/debug/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" --script "$script" >/dev/null; then
+  if build/debug/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
+    --device-time "$device_time" --script "$script" >/dev/null; then
     echo "$script: ok"
   else
-    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --data-dir \$(mktemp -d) --script $script)"
+    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
     status=1
   fi
   rm -rf "$data"

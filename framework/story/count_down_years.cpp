@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/text/typeset.h"
 #include "framework/sound/audio_manager.h"
+#include "framework/story/between_levels.h"
 
 namespace game {
 
@@ -25,16 +26,13 @@ void CountDownYears::OnEnable() { StartRoutine(CountDown()); }
 
 void CountDownYears::EnableBetweenLevels() {
   GameObject* level = bLevel.get();
-  if (level) {
-    for (const auto& component : level->components()) {
-      if (component->TypeName() == kBetweenLevels) {
-        component->SetEnabled(true);
-        return;
-      }
-    }
+  if (BetweenLevels* between = level ? level->GetComponent<BetweenLevels>() : nullptr) {
+    between->SetEnabled(true);
+    return;
   }
-  Debug::LogWarning("CountDownYears on '{0}': no {1} component on '{2}'; no level is loaded",
-                    gameObject()->name(), kBetweenLevels, level ? level->name() : "(none)");
+  Debug::LogWarning(
+      "CountDownYears on '{0}': no BetweenLevels component on '{1}'; no level is loaded",
+      gameObject()->name(), level ? level->name() : "(none)");
 }
 
 void CountDownYears::Show(int year) {

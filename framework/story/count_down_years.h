@@ -15,10 +15,6 @@ namespace game {
 // load and counts one text from startYear to endYear, rounding up, with a sound per year.
 class CountDownYears : public engine::Component {
  public:
-  // The class whose component on bLevel is enabled; matched by name, so this file needs
-  // nothing of the level change.
-  static constexpr const char* kBetweenLevels = "BetweenLevels";
-
   int startYear = 0;
   int endYear = 0;
   engine::Ref<engine::Typeset> typeset;    // shows the whole year

@@ -15,6 +15,7 @@
 #include "framework/rooms/room_manager.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
+#include "interface/text_anim/chapter_text_anim.h"
 #include "scenes/scene_list.h"
 #include "tests/support/engine_test.h"
 
@@ -95,6 +96,10 @@ TEST_F(ScriptCommandsTest, MalformedLinesAreRefusedWithTheirReason) {
            {"expect room _01_Hub within", "within DURATION"},
            {"expect text Year", "takes an object's name or path and the text"},
            {"expect text Year 1927 soon", "within DURATION"},
+           {"expect active", "takes an object's name or path"},
+           {"expect active Arrow soon", "within DURATION"},
+           {"expect chapter", "takes the text ID of a chapter text"},
+           {"expect chapter Before_Intro soon", "within DURATION"},
        }) {
     EXPECT_NE(Refusal(c.line).find(c.reason), std::string::npos)
         << c.line << " -> '" << Refusal(c.line) << "'";
@@ -163,6 +168,27 @@ TEST_F(ScriptCommandsTest, ExpectTextHoldsOnTheShownLineOnly) {
   // A hidden object's text counts too.
   year->SetActive(false);
   EXPECT_EQ(Play("expect text Year 1927\n"), Result::Done);
+}
+
+TEST_F(ScriptCommandsTest, ExpectActiveWaitsForTheObjectAndEveryParentShown) {
+  LoadSceneNow("Demo");
+  engine::GameObject* parent = Make("Panel");
+  engine::GameObject* child = Make("Arrow");
+  child->transform()->SetParent(parent->transform(), false);
+  parent->SetActive(false);
+  EXPECT_EQ(Play("expect active Panel/Arrow within 3\n"), Result::Fail) << "its parent is hidden";
+  parent->SetActive(true);
+  EXPECT_EQ(Play("expect active Panel/Arrow\n"), Result::Done);
+  EXPECT_EQ(Play("expect active Nowhere within 3\n"), Result::Fail);
+}
+
+TEST_F(ScriptCommandsTest, ExpectChapterHoldsWhileThatTextIsShown) {
+  LoadSceneNow("Level1");
+  StepFrames(1);
+  EXPECT_EQ(Play("expect chapter Before_Intro within 3\n"), Result::Fail) << "no text yet";
+  game::ChapterTextAnim::ShowText("Before_Intro", {}, 0);
+  EXPECT_EQ(Play("expect chapter Before_Intro within 3\n"), Result::Done);
+  EXPECT_EQ(Play("expect chapter Before_World_B within 3\n"), Result::Fail) << "another text";
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 #include "engine/core/game_object.h"
 #include "engine/text/typeset.h"
 #include "framework/sound/audio_manager.h"
+#include "framework/story/between_levels.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
-
-// Stands in for the level change's component: matched by its class name.
-class BetweenLevels : public Component {};
 
 class CountDownYearsTest : public test::EngineTest {
  protected:
@@ -27,6 +25,9 @@ class CountDownYearsTest : public test::EngineTest {
     level = Make("BetweenLevels");
     between = level->AddComponent<BetweenLevels>();
     between->SetEnabled(false);
+    // Its load would come long after the count.
+    between->levelName = "Level2";
+    between->waitTime = 100;
     counter = Make("Years");
     counter->SetActive(false);
     text = counter->AddComponent<Typeset>();
