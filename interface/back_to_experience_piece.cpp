@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "framework/input/controll.h"
+#include "framework/input/own_tap.h"
 #include "framework/sound/audio_manager.h"
 #include "interface/experience_anim.h"
 
@@ -27,15 +28,11 @@ void BackToExperiencePiece::OnDisable() {
 }
 
 void BackToExperiencePiece::Controll_onTappedCollider(Collider* collider, bool tapStart) {
-  if (!tapStart || isActive || !collider || collider != col.get()) return;
-  isActive = true;
-  mouseDownPosition = Input::mousePosition();
+  OwnTap::Press(collider, tapStart, col.get(), isActive, mouseDownPosition);
 }
 
 void BackToExperiencePiece::Update() {
-  if (!Input::GetMouseButtonUp(0) || !isActive) return;
-  isActive = false;
-  if (Controll::FingerMoved(mouseDownPosition, kTapPixels)) return;
+  if (!OwnTap::Released(isActive, mouseDownPosition, kTapPixels)) return;
   if (ExperienceAnim* anim = ExperienceAnim::Inst())
     AudioManager::Instance()->TriggerEvent("intr_press_iso", anim->gameObject());
   Ref<GameObject> first = step1;

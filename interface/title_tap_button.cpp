@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "framework/input/controll.h"
+#include "framework/input/own_tap.h"
 
 namespace game {
 
@@ -29,15 +30,11 @@ void TitleTapButton::OnDisable() {
 }
 
 void TitleTapButton::Controll_onTappedCollider(Collider* collider, bool tapStart) {
-  if (!tapStart || isActive || collider == nullptr || collider != col.get()) return;
-  isActive = true;
-  mouseDownPosition = Controll::PointerPosition();
+  OwnTap::Press(collider, tapStart, col.get(), isActive, mouseDownPosition);
 }
 
 void TitleTapButton::Update() {
-  if (!Input::GetMouseButtonUp(0) || !isActive) return;
-  isActive = false;
-  if (!Controll::FingerMoved(mouseDownPosition, kTapPixels)) TapAction();
+  if (OwnTap::Released(isActive, mouseDownPosition, kTapPixels)) TapAction();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "framework/core/sister_set.h"
 #include "framework/input/controll.h"
+#include "framework/input/own_tap.h"
 #include "framework/sound/audio_manager.h"
 
 namespace game {
@@ -18,15 +19,11 @@ void LoadSisterLevel::OnEnable() {
 void LoadSisterLevel::OnDisable() { Controll::onTappedCollider.Remove(this); }
 
 void LoadSisterLevel::OnTap(Collider* collider, bool tapStart) {
-  if (!tapStart || isActive || collider == nullptr || collider != col.get()) return;
-  isActive = true;
-  mouseDownPosition = Input::mousePosition();
+  OwnTap::Press(collider, tapStart, col.get(), isActive, mouseDownPosition);
 }
 
 void LoadSisterLevel::Update() {
-  if (!Input::GetMouseButtonUp(0) || !isActive) return;
-  isActive = false;
-  if (Controll::FingerMoved(mouseDownPosition, 15)) return;
+  if (!OwnTap::Released(isActive, mouseDownPosition, 15)) return;
   AudioManager::Instance()->TriggerEvent(brenna ? soundBre : soundIso, gameObject());
   SisterSet::SetSister(brenna);
   if (GameObject* sure = AreYouSure.get()) sure->SetActive(true);

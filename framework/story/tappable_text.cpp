@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/text/typeset.h"
 #include "framework/input/controll.h"
+#include "framework/input/own_tap.h"
 
 namespace game {
 
@@ -27,15 +28,11 @@ void TappableText::OnEnable() {
 void TappableText::OnDisable() { Controll::onTappedCollider.Remove(this); }
 
 void TappableText::Controll_onTappedCollider(Collider* collider, bool tapStart) {
-  if (!tapStart || isActive || collider == nullptr || collider != col.get()) return;
-  isActive = true;
-  mouseDownPosition = Controll::PointerPosition();
+  OwnTap::Press(collider, tapStart, col.get(), isActive, mouseDownPosition);
 }
 
 void TappableText::Update() {
-  if (!Input::GetMouseButtonUp(0) || !isActive) return;
-  isActive = false;
-  if (!Controll::FingerMoved(mouseDownPosition, kTapSlop)) Tapped();
+  if (OwnTap::Released(isActive, mouseDownPosition, kTapSlop)) Tapped();
 }
 
 void TappableText::OnMouseOver() { SetSize(fontSizeEnter); }
