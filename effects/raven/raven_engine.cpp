@@ -39,7 +39,13 @@ void RavenEngine::CollectLandingSpots() {
   coolSpots.clear();
   engine::Transform* group = landingSpotGroup.get();
   if (!group) return;
-  for (engine::SpriteRenderer* sr : group->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+  // Active below the group: the group itself may be switched off while the hub is made.
+  for (engine::SpriteRenderer* sr : group->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    bool active = true;
+    for (const engine::Transform* t = sr->transform(); t && t != group; t = t->parent()) {
+      active = active && t->gameObject()->activeSelf();
+    }
+    if (!active) continue;
     const Vector3 p = sr->transform()->position();
     landingSpots.push_back(p);
     if (sr->CompareTag("CoolSpot")) coolSpots.push_back(p);

@@ -54,7 +54,7 @@ class RavenEngine : public engine::Component {
   float scaleMax = 60;    // and 1 this far or farther
   float scaleFactor = 1;
 
-  // Fills both lists from the active sprite renderers under landingSpotGroup.
+  // Fills both lists from the sprite renderers on objects active under landingSpotGroup.
   void CollectLandingSpots();
   // The cool spot lying most nearly in the hub's view direction; a random landing spot
   // when there is none.
