@@ -143,7 +143,9 @@ TEST_F(RavenBeakTest, ADisableStopsTheMotionThatWasRunning) {
   StepFrames(2);
   const float partly = beak->lerp;
   ASSERT_GT(partly, 0);
-  beak->SetEnabled(false);
+  beak->SetEnabled(false);  // routines run on while only the component is off
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(beak->lerp, partly);
   beak->SetEnabled(true);
   StepSeconds(0.5f);
   EXPECT_FLOAT_EQ(beak->lerp, partly);
