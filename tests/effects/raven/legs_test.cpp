@@ -35,6 +35,9 @@ TEST(LegsAngle, TheHipAngleOfTheTriangleOrZeroWhereThereIsNone) {
     EXPECT_FALSE(std::isnan(a));
     EXPECT_NEAR(a, c.degrees, 0.01f) << c.r1 << " " << c.r2 << " " << c.distance;
   }
+  // At full reach rounding leaves the square under the root a hair below 0 here.
+  const float r1 = 5 * 0.01f, r2 = 9 * 0.013f;
+  EXPECT_NEAR(Legs::GetAngleFromCircleIntersection(r1, r2, r1 + r2), 0, 0.01f);
 }
 
 class LegsTest : public test::EngineTest {
