@@ -108,6 +108,14 @@ TEST_F(LegsTest, AFootOnTheHipOrOutOfReachGivesAStraightUpperBoneAndNoNaN) {
     }
     EXPECT_TRUE(std::isfinite(legs->angle()));
   }
+  // On the hip the foot gives no direction: the leg hangs along the hip's forward.
+  hip->SetLocalEulerAngles({0, 90, 0});
+  feet->SetLocalPosition({0, 0, 0});
+  feet->SetLocalEulerAngles({0, 90, 0});
+  StepFrames(1);
+  EXPECT_NEAR(Vector3::Angle(legs->left.upperLeg->forward(), hip->forward()), 0, 0.05f);
+  feet->SetLocalPosition({0, -5, 0});
+  StepFrames(1);
   // Out of reach: the upper bone points straight at the foot.
   const Vector3 toFoot = legs->left.footPoint->position() - legs->left.hipPoint->position();
   EXPECT_NEAR(Vector3::Angle(legs->left.upperLeg->forward(), toFoot), 0, 0.05f);
