@@ -25,19 +25,21 @@ struct Spot {
 // Roof ridges, chimneys and lantern tops around the ring; the cool spots lie straight
 // ahead of each quarter-turn view (+z, +x, -z, -x).
 constexpr Spot kSpots[] = {
-    {"SpotClockTower", {0, 9.5f, 48}, true},     {"SpotHouseRoof", {46, 6, 5}, true},
-    {"SpotWellRoof", {-3, 4, -44}, true},        {"SpotBoothRoof", {-47, 5.5f, -2}, true},
-    {"SpotLantern0", {30, 3.5f, 33}, false},     {"SpotChimney", {34, 8, -30}, false},
-    {"SpotLantern1", {-31, 3.5f, -32}, false},   {"SpotShopSign", {-33, 6.5f, 31}, false},
+    {"SpotClockTower", {0, 9.5f, 48}, true},   {"SpotHouseRoof", {46, 6, 5}, true},
+    {"SpotWellRoof", {-3, 4, -44}, true},      {"SpotBoothRoof", {-47, 5.5f, -2}, true},
+    {"SpotLantern0", {30, 3.5f, 33}, false},   {"SpotChimney", {34, 8, -30}, false},
+    {"SpotLantern1", {-31, 3.5f, -32}, false}, {"SpotShopSign", {-33, 6.5f, 31}, false},
 };
 
 // Height over a descent as a fraction of its distance: from the sky, easing onto the spot.
 AnimationCurve LandingHeight() {
-  return AnimationCurve({Keyframe(0, 1, 0, -1.6f), Keyframe(0.7f, 0.08f, -0.6f, -0.2f), Keyframe(1, 0, 0, 0)});
+  return AnimationCurve(
+      {Keyframe(0, 1, 0, -1.6f), Keyframe(0.7f, 0.08f, -0.6f, -0.2f), Keyframe(1, 0, 0, 0)});
 }
 
 AnimationCurve StartingHeight() {
-  return AnimationCurve({Keyframe(0, 0, 0.4f, 0.4f), Keyframe(0.4f, 0.25f, 1, 1), Keyframe(1, 1, 1.6f, 0)});
+  return AnimationCurve(
+      {Keyframe(0, 0, 0.4f, 0.4f), Keyframe(0.4f, 0.25f, 1, 1), Keyframe(1, 1, 1.6f, 0)});
 }
 
 }  // namespace

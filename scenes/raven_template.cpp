@@ -60,8 +60,8 @@ std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w, int h, Color 
       texture->SetPixel(x, y, inside ? (v > 0.33f ? band : color) : Color::clear);
     }
   }
-  std::shared_ptr<Sprite> sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                                  pivot, kPixelsPerUnit);
+  std::shared_ptr<Sprite> sprite = Sprite::Create(
+      texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), pivot, kPixelsPerUnit);
   sprite->name = name;
   return sprite;
 }
@@ -78,7 +78,8 @@ struct Art {
   std::shared_ptr<Material> material = NamedMaterial("RavenMaterial");
   std::shared_ptr<Sprite> speck;
 
-  std::shared_ptr<Sprite> Add(const std::string& name, int w, int h, Color color, Vector2 pivot = {0.5f, 0.5f}) {
+  std::shared_ptr<Sprite> Add(const std::string& name, int w, int h, Color color,
+                              Vector2 pivot = {0.5f, 0.5f}) {
     std::shared_ptr<Sprite> s = MakeSprite(name, w, h, color, pivot);
     shown.push_back(s);
     // The readable copy: the same pixels, a texture of its own.
@@ -110,7 +111,8 @@ Art& TheArt() {
 
 struct RigArt {
   std::shared_ptr<Sprite> body, neck, head, eyeOpen, eyeClosed, upperBeak, lowerBeak, innerBeak,
-      throat, tail, upperLeg, lowerLeg, foot, legFeathers, wingSegment, finger, covert, bone, handle;
+      throat, tail, upperLeg, lowerLeg, foot, legFeathers, wingSegment, finger, covert, bone,
+      handle;
 };
 
 RigArt& Sprites() {
@@ -142,7 +144,9 @@ RigArt& Sprites() {
   return s;
 }
 
-AnimationCurve Flat(float value, float seconds = 1) { return AnimationCurve::Constant(0, seconds, value); }
+AnimationCurve Flat(float value, float seconds = 1) {
+  return AnimationCurve::Constant(0, seconds, value);
+}
 
 AnimationCurve Wave(float from, float to, float seconds) {
   return AnimationCurve({Keyframe(0, from), Keyframe(seconds * 0.5f, to), Keyframe(seconds, from)});
@@ -160,8 +164,9 @@ void KeyWings(AnimationClip& clip, float open, float flap, float seconds, bool f
   }
 }
 
-std::shared_ptr<AnimationClip> Clip(std::string name, float seconds, float neck, float head, float feetY,
-                                    float bodyY, float open, float flap, bool flapping) {
+std::shared_ptr<AnimationClip> Clip(std::string name, float seconds, float neck, float head,
+                                    float feetY, float bodyY, float open, float flap,
+                                    bool flapping) {
   auto clip = std::make_shared<AnimationClip>(std::move(name));
   clip->SetCurve("Body", "localPosition.y", Wave(bodyY, bodyY + 0.03f, seconds));
   clip->SetCurve("Body/Neck", "localEulerAngles.z", Wave(neck, neck + 3, seconds));
@@ -208,7 +213,8 @@ std::shared_ptr<AnimatorController> WingController() {
     c->AddFloat("UnFold");
     AnimatorState& fold = c->AddState("Fold", nullptr);
     fold.loop = true;
-    fold.blendTree = BlendTree1D{"UnFold", {{pose("Folded", 160, -150, 140), 0}, {pose("Open", 10, -5, 5), 1}}};
+    fold.blendTree =
+        BlendTree1D{"UnFold", {{pose("Folded", 160, -150, 140), 0}, {pose("Open", 10, -5, 5), 1}}};
     return c;
   }();
   return controller;
@@ -231,7 +237,8 @@ void WingSprite(SceneNode& n, const std::shared_ptr<Sprite>& sprite, int order) 
 GameObject* BuildWing(SceneBuilder& b, GameObject* wings, bool left) {
   RigArt& art = Sprites();
   const int base = 20;
-  SceneNode wing = b.Object(left ? "LeftWing" : "RightWing", wings).At({left ? 0.1f : -0.1f, 0.2f, 0});
+  SceneNode wing =
+      b.Object(left ? "LeftWing" : "RightWing", wings).At({left ? 0.1f : -0.1f, 0.2f, 0});
   SceneNode shoulder = wing.Child("Shoulder");
   SceneNode seg0 = shoulder.Child("Seg0");
   WingSprite(seg0, art.wingSegment, base);
@@ -251,7 +258,8 @@ GameObject* BuildWing(SceneBuilder& b, GameObject* wings, bool left) {
     fingers->fingers.emplace_back(finger->transform());
   }
   for (int i = 0; i < 3; ++i) {
-    SceneNode covert = hand.Child("Covert" + std::to_string(i)).At({-0.3f * static_cast<float>(i), 0.1f, 0});
+    SceneNode covert =
+        hand.Child("Covert" + std::to_string(i)).At({-0.3f * static_cast<float>(i), 0.1f, 0});
     WingSprite(covert, art.covert, base + 8 + i);
     fingers->feathers.emplace_back(covert->transform());
     fingers->closedAngles.push_back(-20.0f - 10.0f * static_cast<float>(i));
@@ -276,8 +284,8 @@ GameObject* BuildWing(SceneBuilder& b, GameObject* wings, bool left) {
   return wing;
 }
 
-void BuildLeg(SceneBuilder& b, GameObject* body, GameObject* hip, GameObject* feet, Legs::LegTransforms& leg,
-              Transform*& footAim, bool left) {
+void BuildLeg(SceneBuilder& b, GameObject* body, GameObject* hip, GameObject* feet,
+              Legs::LegTransforms& leg, Transform*& footAim, bool left) {
   RigArt& art = Sprites();
   const float side = left ? 0.15f : -0.15f;
   const std::string prefix = left ? "Left" : "Right";
@@ -373,7 +381,8 @@ GameObject* BuildRaven() {
     t.maxAngle = 30;
     t.downMulti = 0.5f;
     for (int i = 0; i < 3; ++i) {
-      SceneNode f = throat.Child("ThroatFeather" + std::to_string(i)).At({0.05f * static_cast<float>(i), 0, 0});
+      SceneNode f = throat.Child("ThroatFeather" + std::to_string(i))
+                        .At({0.05f * static_cast<float>(i), 0, 0});
       Show(f, art.throat, 11);
       t.feathers.push_back({f->transform(), {0, 15.0f + 10.0f * static_cast<float>(i)}});
     }
@@ -390,7 +399,8 @@ GameObject* BuildRaven() {
     t.speed = 2;
     t.range = 2;
     for (int i = 0; i < 3; ++i) {
-      SceneNode f = tails.Child("Tail" + std::to_string(i)).Rotated({0, 0, 180.0f + 5.0f * static_cast<float>(i)});
+      SceneNode f = tails.Child("Tail" + std::to_string(i))
+                        .Rotated({0, 0, 180.0f + 5.0f * static_cast<float>(i)});
       Show(f, art.tail, 9);
       t.tails.emplace_back(f->transform());
     }

@@ -79,8 +79,10 @@ void Legs::LateUpdate() {
   const float s = Vector3::Dot(h->right(), p) >= 0 ? 1.0f : -1.0f;
   const float target = s * Vector3::Angle(h->forward(), p);
   angle_ = Mathf::Lerp(angle_, target, engine::Time::deltaTime());
-  if (engine::Transform* l = leftFootAim.get()) l->SetLocalEulerAngles({0, 0, -0.55f * angle_ - 10});
-  if (engine::Transform* r = rightFootAim.get()) r->SetLocalEulerAngles({0, 0, -0.55f * angle_ + 10});
+  if (engine::Transform* l = leftFootAim.get())
+    l->SetLocalEulerAngles({0, 0, -0.55f * angle_ - 10});
+  if (engine::Transform* r = rightFootAim.get())
+    r->SetLocalEulerAngles({0, 0, -0.55f * angle_ + 10});
   left.PoseLeg(h);
   right.PoseLeg(h);
 }

@@ -8,7 +8,8 @@ namespace game {
 
 void Raven::OnEnable() {
   if (swapMaterial) {
-    for (engine::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* sr :
+         gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
       sr->SetSharedMaterial(swapMaterial);
     }
   }
@@ -22,7 +23,8 @@ void Raven::ToggleDebug() {
 
 void Raven::ApplyAlpha() {
   const float alpha = debug ? 0.5f : 1.0f;
-  for (engine::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  for (engine::SpriteRenderer* sr :
+       gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     sr->color.a = alpha;
   }
 }

@@ -19,8 +19,8 @@ class Raven_Beak;
 // rig when enabled, and hands other code the beak and the puppet's flip.
 class Raven : public engine::Component {
  public:
-  bool debug = false;      // every sprite at alpha 0.5
-  bool showWings = true;   // applied by the editor only
+  bool debug = false;     // every sprite at alpha 0.5
+  bool showWings = true;  // applied by the editor only
   engine::Ref<engine::GameObject> wings;
   engine::Ref<engine::PuppetGlobalControl> puppetControll;
   engine::Ref<Raven_Beak> beak;

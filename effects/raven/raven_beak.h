@@ -18,15 +18,15 @@ namespace game {
 // canCraw is set) or when asked, and lends the head and neck an offset as it opens.
 class Raven_Beak : public engine::Component {
  public:
-  HeadNeckPose animPose;                       // head and neck offset at a fully open beak
-  static inline HeadNeckPose readPose;         // shared by every raven; written each frame
-  float maxBeakRot = 30;                       // degrees of the beak control, fully open
-  float lerp = 0;                              // 0 closed .. 1 open
+  HeadNeckPose animPose;                        // head and neck offset at a fully open beak
+  static inline HeadNeckPose readPose;          // shared by every raven; written each frame
+  float maxBeakRot = 30;                        // degrees of the beak control, fully open
+  float lerp = 0;                               // 0 closed .. 1 open
   engine::Ref<engine::Transform> beakControll;  // the bone that opens the beak
   engine::AnimationCurve crawAnim = engine::AnimationCurve::Linear(0, 0, 1, 1);  // over 0..1
-  bool crawing = false;                        // a caw sequence runs
+  bool crawing = false;                                  // a caw sequence runs
   static inline const engine::Vector2 crawRange{9, 24};  // seconds between caws
-  static inline bool canCraw = true;           // ravens caw on their own only while set
+  static inline bool canCraw = true;                     // ravens caw on their own only while set
   engine::Ref<engine::SpriteRenderer> beakSprite;
 
   // Starts a caw sequence unless one runs; the next spontaneous caw is due 9 to 24 s on.

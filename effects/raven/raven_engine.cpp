@@ -40,7 +40,8 @@ void RavenEngine::CollectLandingSpots() {
   engine::Transform* group = landingSpotGroup.get();
   if (!group) return;
   // Active below the group: the group itself may be switched off while the hub is made.
-  for (engine::SpriteRenderer* sr : group->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  for (engine::SpriteRenderer* sr :
+       group->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     bool active = true;
     for (const engine::Transform* t = sr->transform(); t && t != group; t = t->parent()) {
       active = active && t->gameObject()->activeSelf();
@@ -85,7 +86,8 @@ int RavenEngine::DrawSpot() const {
 bool RavenEngine::MakeRaven() {
   engine::GameObject* original = ravenTemplate.get();
   if (!original) {
-    engine::Debug::LogWarning("RavenEngine on {0}: no raven template set; no raven", gameObject()->name());
+    engine::Debug::LogWarning("RavenEngine on {0}: no raven template set; no raven",
+                              gameObject()->name());
     return false;
   }
   engine::GameObject* made = engine::Instantiate(original, transform(), true);
@@ -102,16 +104,16 @@ bool RavenEngine::MakeRaven() {
   ravenCollider_ = made->GetComponent<engine::Collider>();
   root->SetPosition(Vector3());
   if (landingSpots.size() < 2 || coolSpots.empty()) {
-    engine::Debug::LogWarning("RavenEngine on {0}: {1} landing spots and {2} cool spots; wants two and one",
-                              gameObject()->name(), landingSpots.size(), coolSpots.size());
+    engine::Debug::LogWarning(
+        "RavenEngine on {0}: {1} landing spots and {2} cool spots; wants two and one",
+        gameObject()->name(), landingSpots.size(), coolSpots.size());
   }
   return true;
 }
 
 void RavenEngine::OnEnable() {
-  Controll::onTappedCollider.Add(this, [this](engine::Collider* c, bool tapStart) {
-    onTappedCollider(c, tapStart);
-  });
+  Controll::onTappedCollider.Add(
+      this, [this](engine::Collider* c, bool tapStart) { onTappedCollider(c, tapStart); });
   if (!setup_) {
     if (SisterSet::Brenna()) {
       // The first sister never sees the hub raven.
@@ -183,7 +185,8 @@ Vector3 RavenEngine::Tangent(const Vector3& goal) const {
 }
 
 void RavenEngine::SetPitch(float degrees) {
-  if (engine::Transform* c = child.get()) c->SetLocalEulerAngles({0, c->localEulerAngles().y, degrees});
+  if (engine::Transform* c = child.get())
+    c->SetLocalEulerAngles({0, c->localEulerAngles().y, degrees});
 }
 
 void RavenEngine::SetFlip(bool right) {
@@ -213,7 +216,8 @@ engine::Routine RavenEngine::FlyDown() {
     p += engine::Time::deltaTime() * flySpeed / d;
     const float s = Mathf::SmoothStep(0, 1, p);
     if (engine::GameObject* r = raven.get()) {
-      r->transform()->SetPosition(goal - dir * (d * (1 - s)) + Vector3::up * (d * landing.Evaluate(s)));
+      r->transform()->SetPosition(goal - dir * (d * (1 - s)) +
+                                  Vector3::up * (d * landing.Evaluate(s)));
     }
     SetPitch(landingAngle.Evaluate(p));
     if (p > 0.9f && !touchedDown) {
@@ -243,7 +247,8 @@ engine::Routine RavenEngine::FlyUp() {
     p += engine::Time::deltaTime() * flySpeed / d;
     const float s = Mathf::SmoothStep(0, 1, p);
     if (engine::GameObject* now = raven.get()) {
-      now->transform()->SetPosition(start + dir * (d * s) + Vector3::up * (d * starting.Evaluate(s)));
+      now->transform()->SetPosition(start + dir * (d * s) +
+                                    Vector3::up * (d * starting.Evaluate(s)));
     }
     SetPitch(startingAngle.Evaluate(p));
     if (p >= 1) break;

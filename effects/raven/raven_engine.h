@@ -50,8 +50,8 @@ class RavenEngine : public engine::Component {
   engine::Ref<engine::Transform> landingSpotGroup;
   std::vector<engine::Vector3> landingSpots;  // world positions
   std::vector<engine::Vector3> coolSpots;     // tagged "CoolSpot"; the first descent's
-  float scaleMin = 20;    // world units from the centre: scaleFactor this close or closer
-  float scaleMax = 60;    // and 1 this far or farther
+  float scaleMin = 20;  // world units from the centre: scaleFactor this close or closer
+  float scaleMax = 60;  // and 1 this far or farther
   float scaleFactor = 1;
 
   // Fills both lists from the sprite renderers on objects active under landingSpotGroup.

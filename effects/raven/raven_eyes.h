@@ -18,13 +18,13 @@ class Raven_HeadLean;
 // (a quick head move); every first to third blink the move also turns the head lean.
 class Raven_Eyes : public engine::Component {
  public:
-  engine::Ref<engine::SpriteRenderer> open;    // exactly one of the two is enabled
+  engine::Ref<engine::SpriteRenderer> open;  // exactly one of the two is enabled
   engine::Ref<engine::SpriteRenderer> closed;
-  engine::Vector2 blinkTiming{3, 0.15f};       // seconds open (x) and closed (y)
-  float randomness = 0.3f;                     // relative spread of both, 0..1
-  engine::Ref<Raven_HeadLean> lean;            // turned by a head turn
-  float animSpeed = 4;                         // quick head moves per second
-  static inline HeadNeckPose readPose;         // shared by every raven
+  engine::Vector2 blinkTiming{3, 0.15f};  // seconds open (x) and closed (y)
+  float randomness = 0.3f;                // relative spread of both, 0..1
+  engine::Ref<Raven_HeadLean> lean;       // turned by a head turn
+  float animSpeed = 4;                    // quick head moves per second
+  static inline HeadNeckPose readPose;    // shared by every raven
 
   // Finishes the blink in progress, then stays open; no more quick head moves.
   void StopBlinking() { stoppedBlinking_ = true; }

@@ -17,7 +17,8 @@ void Raven_Fingers::Update() {
   const float n = static_cast<float>(fingers.size());
   for (std::size_t i = 0; i < fingers.size(); ++i) {
     if (engine::Transform* t = fingers[i].get()) {
-      t->SetLocalEulerAngles({jitter(i), 0, spread * spreadAmount * 2.0f * static_cast<float>(i + 1) / n});
+      t->SetLocalEulerAngles(
+          {jitter(i), 0, spread * spreadAmount * 2.0f * static_cast<float>(i + 1) / n});
     }
   }
   for (std::size_t i = 0; i < feathers.size(); ++i) {

@@ -17,9 +17,9 @@ namespace game {
 class Raven_Fingers : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Transform>> fingers;  // inner to outer
-  float spread = 0;         // 0..1; written by the wing
-  float spreadAmount = 10;  // degrees
-  float random = 0;         // noise strength; written by the wing
+  float spread = 0;                                     // 0..1; written by the wing
+  float spreadAmount = 10;                              // degrees
+  float random = 0;                                     // noise strength; written by the wing
   std::vector<engine::Ref<engine::Transform>> feathers;
   std::vector<float> closedAngles;  // degrees, one per feather; spread feathers go to 0
   engine::Ref<engine::Transform> extraFeather;

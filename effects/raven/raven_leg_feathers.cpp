@@ -14,7 +14,8 @@ void Raven_LegFeathers::LateUpdate() {
   float d = Mathf::Repeat((parent ? parent->localEulerAngles().z : 0.0f) - defaultAngle, 360.0f);
   if (d > 180) d -= 360;
   t->SetLocalEulerAngles({0, 0, -0.35f * d});
-  const float s = 1.0f + 0.01f * Mathf::Sin(15.0f * engine::Time::realtimeSinceStartup() + animOffset);
+  const float s =
+      1.0f + 0.01f * Mathf::Sin(15.0f * engine::Time::realtimeSinceStartup() + animOffset);
   t->SetLocalScale({s, s, 1});
 }
 

@@ -47,9 +47,11 @@ void RavenMagicGlow::LateUpdate() {
     scaler->SetLocalScale({1, open, 1});
     scaler->SetLocalEulerAngles({0, 0, 8.5f * open});
   }
-  const float n = 0.2f + 0.4f * Mathf::PerlinNoise(engine::Time::realtimeSinceStartup() * 6.0f, 0.35f);
+  const float n =
+      0.2f + 0.4f * Mathf::PerlinNoise(engine::Time::realtimeSinceStartup() * 6.0f, 0.35f);
   if (engine::SpriteRenderer* sr = eyeSR_.get()) sr->color = Color::white.WithAlpha(glowyness_ * n);
-  if (engine::SpriteRenderer* ray = beakRay.get()) ray->color = Color::white.WithAlpha(n * open * glowyness_);
+  if (engine::SpriteRenderer* ray = beakRay.get())
+    ray->color = Color::white.WithAlpha(n * open * glowyness_);
 }
 
 engine::Routine RavenMagicGlow::Glow() {

@@ -24,17 +24,17 @@ class RavenSpeck {
   engine::Ref<engine::GameObject> gameObject;
   engine::Ref<engine::Transform> parent;  // the raven sprite it was sampled from
   engine::Ref<engine::SpriteRenderer> parentRenderer;
-  float spin = 0;                 // degrees over the whole dissolve, +-60..200
-  engine::Quaternion startRot;    // a whole number of degrees about forward
-  engine::Vector3 startPos;       // world, at the spawn
-  engine::Vector3 localPos;       // in the parent's space, at set-up
+  float spin = 0;               // degrees over the whole dissolve, +-60..200
+  engine::Quaternion startRot;  // a whole number of degrees about forward
+  engine::Vector3 startPos;     // world, at the spawn
+  engine::Vector3 localPos;     // in the parent's space, at set-up
   static constexpr float maxSize = 1.25f;
-  engine::Color color;            // sampled
-  engine::Vector3 dir;            // startPos to the goal
-  engine::Vector3 sinDir;         // wobble, in the view plane, length 0.1..1
-  float moveSpeed = 1;            // 0.25..1.5
-  float fadeSpeed = 1;            // 0.6..2, never above moveSpeed
-  float scaleSpeed = 1;           // 0.5..1.5
+  engine::Color color;     // sampled
+  engine::Vector3 dir;     // startPos to the goal
+  engine::Vector3 sinDir;  // wobble, in the view plane, length 0.1..1
+  float moveSpeed = 1;     // 0.25..1.5
+  float fadeSpeed = 1;     // 0.6..2, never above moveSpeed
+  float scaleSpeed = 1;    // 0.5..1.5
   static inline engine::AnimationCurve moveCurve;
   static inline engine::AnimationCurve sizeCurve;
   static inline engine::AnimationCurve alphaCurve;

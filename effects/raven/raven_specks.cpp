@@ -45,7 +45,8 @@ RavenSpecks::SpriteInfo::SpriteInfo(engine::SpriteRenderer* renderer, const engi
   texMaxX = Mathf::FloorToInt(rect.xMax());
   texMaxY = Mathf::FloorToInt(rect.yMax());
   const engine::Vector2 pivot = sample.pivot();
-  offset = {texWidth > 0 ? pivot.x / texWidth - 0.5f : 0.0f, texHeight > 0 ? pivot.y / texHeight - 0.5f : 0.0f, 0};
+  offset = {texWidth > 0 ? pivot.x / texWidth - 0.5f : 0.0f,
+            texHeight > 0 ? pivot.y / texHeight - 0.5f : 0.0f, 0};
   if (enabled) UpdateMatrix();
 }
 
@@ -83,7 +84,8 @@ void RavenSpecks::Awake() {
 void RavenSpecks::SetUpSpecks() {
   engine::Transform* group = speckGroup.get();
   if (group) {
-    while (group->childCount() > 0) engine::DestroyImmediate(group->GetChild(group->childCount() - 1)->gameObject());
+    while (group->childCount() > 0)
+      engine::DestroyImmediate(group->GetChild(group->childCount() - 1)->gameObject());
   }
   const Color ambient = ravenMat ? ravenMat->GetColor(Ambient) : Color::white;
   const float power = ravenMat ? ravenMat->GetFloat(Brightening) : 1.0f;
@@ -92,7 +94,8 @@ void RavenSpecks::SetUpSpecks() {
     const std::size_t n = Mathf::Min(static_cast<int>(sampleSprites->source.size()),
                                      static_cast<int>(sampleSprites->sample.size()));
     // A source listed twice: the last entry wins.
-    for (std::size_t i = 0; i < n; ++i) spritePair[sampleSprites->source[i]] = sampleSprites->sample[i];
+    for (std::size_t i = 0; i < n; ++i)
+      spritePair[sampleSprites->source[i]] = sampleSprites->sample[i];
   }
   spriteInfos.clear();
   activeSpecs.clear();
@@ -145,9 +148,12 @@ void RavenSpecks::SetUpSpecks() {
       if (!parentRenderer) continue;
       engine::GameObject* made = engine::Instantiate(speck, group, false);
       made->transform()->SetPosition({p.x, p.y, parentRenderer->transform()->position().z});
-      engine::SpriteRenderer* speckRenderer = made->GetComponentInChildren<engine::SpriteRenderer>(true);
+      engine::SpriteRenderer* speckRenderer =
+          made->GetComponentInChildren<engine::SpriteRenderer>(true);
       if (!speckRenderer) continue;
-      auto brighten = [power](float v) { return Mathf::Clamp01(1.0f - Mathf::Pow(1.0f - v, power)); };
+      auto brighten = [power](float v) {
+        return Mathf::Clamp01(1.0f - Mathf::Pow(1.0f - v, power));
+      };
       const Color color(brighten(sampled.r) * ambient.r, brighten(sampled.g) * ambient.g,
                         brighten(sampled.b) * ambient.b, sampled.a * ambient.a);
       activeSpecs.emplace_back(speckRenderer, color, parentRenderer);

@@ -41,7 +41,7 @@ class RavenSpecks : public engine::Component {
     float texHeight = 0;
     int sortingOrder = 0;  // at set-up
     int texMinX = 0, texMinY = 0, texMaxX = 0, texMaxY = 0;
-    engine::Vector3 offset;  // pivot / texture size - 0.5
+    engine::Vector3 offset;    // pivot / texture size - 0.5
     engine::Matrix4x4 matrix;  // the renderer's world-to-local at set-up
     bool enabled = false;      // disabled sprites yield no specks
 
@@ -53,8 +53,8 @@ class RavenSpecks : public engine::Component {
 
   engine::Ref<engine::GameObject> raven;
   std::shared_ptr<RavenSampleSprites> sampleSprites;
-  int gridPointCount = 40;  // per row and column; 2 at the least
-  float gridSize = 4;       // world units, centred on this object
+  int gridPointCount = 40;                     // per row and column; 2 at the least
+  float gridSize = 4;                          // world units, centred on this object
   std::shared_ptr<engine::Material> ravenMat;  // "_Ambient" and "_Brightening" colour the specks
   engine::Ref<engine::Transform> speckGroup;
   engine::Ref<engine::Transform> goal;
@@ -66,14 +66,16 @@ class RavenSpecks : public engine::Component {
   std::vector<SpriteInfo> spriteInfos;
 
   static inline bool VanishingAnim = false;  // the dissolve runs; blocks input
-  static inline std::map<std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>> spritePair;
+  static inline std::map<std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>>
+      spritePair;
   static constexpr int Ambient = engine::Shader::PropertyToID("_Ambient");
   static constexpr int Brightening = engine::Shader::PropertyToID("_Brightening");
 
   void SetUpSpecks();
   void VanishIntoClock();
   // Samples one sprite at a world point: true with its colour where an opaque pixel is.
-  static bool IntersectsSprite(const SpriteInfo& sI, const engine::Vector3& pos, engine::Color& color);
+  static bool IntersectsSprite(const SpriteInfo& sI, const engine::Vector3& pos,
+                               engine::Color& color);
 
   void Awake() override;
   void OnDisable() override;

@@ -23,7 +23,8 @@ void Raven_Throat::LateUpdate() {
   const float r = Ruffle();
   for (const ThroatFeather& f : feathers) {
     if (engine::Transform* t = f.transform.get()) {
-      t->SetLocalRotation(engine::Quaternion::Euler(0, 0, Mathf::LerpAngle(f.angles.x, f.angles.y, r)));
+      t->SetLocalRotation(
+          engine::Quaternion::Euler(0, 0, Mathf::LerpAngle(f.angles.x, f.angles.y, r)));
     }
   }
 }

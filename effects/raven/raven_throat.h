@@ -22,8 +22,8 @@ class Raven_Throat : public engine::Component {
 
   engine::Ref<engine::Transform> head;
   std::vector<ThroatFeather> feathers;
-  float maxAngle = 30;   // degrees of head tilt that ruffle fully
-  float downMulti = 1;   // weight of a tilt past the rest angle
+  float maxAngle = 30;  // degrees of head tilt that ruffle fully
+  float downMulti = 1;  // weight of a tilt past the rest angle
   engine::Ref<engine::Transform> beakControll;
 
   // How far the feathers ruffle, 0..1, for this pose of the head and the beak.

@@ -26,16 +26,20 @@ constexpr float kOpenTilt = -40;   // degrees about the wing's forward axis
 }  // namespace
 
 void Raven_Wing::OnEnable() {
-  if (engine::Animator* a = animator.get()) a->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
-  const std::shared_ptr<engine::Material>& material = left || dontTint ? defaultSprite : backWingMat;
+  if (engine::Animator* a = animator.get())
+    a->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+  const std::shared_ptr<engine::Material>& material =
+      left || dontTint ? defaultSprite : backWingMat;
   const int side = Side();
-  for (engine::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+  for (engine::SpriteRenderer* sr :
+       gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
     // Paired on the sprite's own object: two lists matched by index would shift every
     // pair after one sprite that lacks a helper.
     SpriteSortHelp* help = sr->GetComponent<SpriteSortHelp>();
     if (!help) {
-      engine::Debug::LogWarning("Raven_Wing on {0}: sprite {1} has no SpriteSortHelp; left as it is",
-                                gameObject()->name(), sr->gameObject()->name());
+      engine::Debug::LogWarning(
+          "Raven_Wing on {0}: sprite {1} has no SpriteSortHelp; left as it is",
+          gameObject()->name(), sr->gameObject()->name());
       continue;
     }
     if (material) sr->SetSharedMaterial(material);
@@ -59,15 +63,15 @@ void Raven_Wing::Update() {
     const WingPart& part = parts[static_cast<std::size_t>(i)];
     engine::Transform* t = part.transfrom.get();
     if (!t) continue;
-    const float angle =
-        Mathf::Sin(animTime_ + part.offset * static_cast<float>(i)) * part.multi * flap * open * side;
+    const float angle = Mathf::Sin(animTime_ + part.offset * static_cast<float>(i)) * part.multi *
+                        flap * open * side;
     t->SetRotation(Quaternion::AngleAxis(angle, right) * t->rotation());
   }
   if (!parts.empty()) {
     if (engine::Transform* t = parts[0].transfrom.get()) {
       const float f = Mathf::Lerp(0, kOpenTilt, open) + turn;
-      const Quaternion swing =
-          Quaternion::Slerp(Quaternion::identity, Quaternion::AngleAxis(kOpenSwing * side, right), open);
+      const Quaternion swing = Quaternion::Slerp(
+          Quaternion::identity, Quaternion::AngleAxis(kOpenSwing * side, right), open);
       t->SetRotation(Quaternion::AngleAxis(f, wing->forward()) * swing * t->rotation());
     }
   }

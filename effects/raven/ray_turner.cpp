@@ -25,7 +25,8 @@ void RayTurner::Update() {
     if (!t) continue;
     const float p = Mathf::PerlinNoise(static_cast<float>(i) * 264.213f + now * speed, 536.0f);
     // 2p clamps at 1: half the time a ray rests at +5 degrees.
-    t->SetLocalRotation(rotations_[i] * engine::Quaternion::Euler(0, 0, Mathf::Lerp(-5, 5, 2.0f * p)));
+    t->SetLocalRotation(rotations_[i] *
+                        engine::Quaternion::Euler(0, 0, Mathf::Lerp(-5, 5, 2.0f * p)));
   }
 }
 

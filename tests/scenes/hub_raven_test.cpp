@@ -47,7 +47,9 @@ class HubRavenTest : public test::EngineTest {
     return go ? go->GetComponent<RavenEngine>() : nullptr;
   }
 
-  static bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+  static bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  }
 };
 
 TEST_F(HubRavenTest, TheFirstSisterNeverSeesTheRaven) {
@@ -89,7 +91,8 @@ TEST_F(HubRavenTest, TheRigPlaysCleanThroughVisitsWithItsWingsOpenOnlyInTheAir) 
   for (int frame = 0; frame < 32 * 40; ++frame) {
     StepFrames(1);
     if (ravens->flying() && ravens->anim->flying >= 1) openInAir = openInAir || wing->open > 0.99f;
-    if (!ravens->flying() && ravens->anim->flying <= 0) foldedPerched = foldedPerched || wing->open < 0.01f;
+    if (!ravens->flying() && ravens->anim->flying <= 0)
+      foldedPerched = foldedPerched || wing->open < 0.01f;
     for (engine::Transform* t : rig->gameObject()->GetComponentsInChildren<engine::Transform>()) {
       ASSERT_TRUE(Finite(t->position())) << t->gameObject()->name() << " frame " << frame;
     }

@@ -69,7 +69,9 @@ class LegsTest : public test::EngineTest {
     body->SetActive(true);
   }
 
-  static bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+  static bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  }
 
   Transform* hip = nullptr;
   Transform* feet = nullptr;

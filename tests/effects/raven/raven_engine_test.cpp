@@ -67,7 +67,8 @@ TEST_F(RavenEngineTest, TheFirstDescentComesFromTheSkyOntoTheCoolSpotFacingTheVi
     int facing;
     Vector3 spot;
   };
-  for (const Case c : {Case{0, {0, 9.5f, 48}}, Case{1, {46, 6, 5}}, Case{2, {-3, 4, -44}}, Case{3, {-47, 5.5f, -2}}}) {
+  for (const Case c : {Case{0, {0, 9.5f, 48}}, Case{1, {46, 6, 5}}, Case{2, {-3, 4, -44}},
+                       Case{3, {-47, 5.5f, -2}}}) {
     Hub01::FacingDir = c.facing;
     EXPECT_EQ(ravens->GetCoolSpot(), c.spot) << c.facing;
   }
@@ -187,7 +188,8 @@ TEST_F(RavenEngineTest, TheRavenShrinksTowardsTheCentre) {
     float scale;
   };
   // scaleMin 20, scaleMax 50, scaleFactor 0.6 in the hub.
-  for (const Case c : {Case{{0, 190, 0}, 0.6f}, Case{{12, 0, 16}, 0.6f}, Case{{35, 3, 0}, 0.8f}, Case{{0, 0, -80}, 1}}) {
+  for (const Case c : {Case{{0, 190, 0}, 0.6f}, Case{{12, 0, 16}, 0.6f}, Case{{35, 3, 0}, 0.8f},
+                       Case{{0, 0, -80}, 1}}) {
     ravens->raven->transform()->SetPosition(c.at);
     ravens->LateUpdate();
     EXPECT_NEAR(ravens->raven->transform()->localScale().x, c.scale, 1e-4f);

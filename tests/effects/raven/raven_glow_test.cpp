@@ -41,7 +41,8 @@ class RavenGlowTest : public test::EngineTest {
     scaler = Make("RayScaler", light->gameObject())->transform();
     ray = Make("Ray", scaler->gameObject())->AddComponent<engine::SpriteRenderer>();
     glow = go->AddComponent<RavenMagicGlow>();
-    glow->eyeGlow = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
+    glow->eyeGlow =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
     glow->parent = eye;
     glow->beakRay = ray;
     glow->beakLight = light;
@@ -107,7 +108,8 @@ TEST_F(RayTurnerTest, RaysTrembleWithinFiveDegreesAboutTheirRotationAndTheOwnTra
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 30, 1e-3f);
     const float now = engine::Time::realtimeSinceStartup();
     for (int i = 0; i < 2; ++i) {
-      const float p = engine::Mathf::PerlinNoise(static_cast<float>(i + 1) * 264.213f + now * 3, 536);
+      const float p =
+          engine::Mathf::PerlinNoise(static_cast<float>(i + 1) * 264.213f + now * 3, 536);
       const float turn = engine::Mathf::Lerp(-5, 5, 2 * p);
       const float base = i == 0 ? 10.0f : -20.0f;
       EXPECT_NEAR(engine::Mathf::DeltaAngle(rays[i]->localEulerAngles().z, base + turn), 0, 1e-3f);

@@ -134,7 +134,7 @@ TEST_F(RavenSpecksTest, TheMaterialBrightensAndTintsTheSampledColour) {
   specks->gridPointCount = 8;
   specks->gridSize = 3.5f;
   specks->SetUpSpecks();
-  EXPECT_GT(CountColour(specks->activeSpecs, Color(0.5f, 0, 0, 0.5f)), 0);  // red 1 stays 1
+  EXPECT_GT(CountColour(specks->activeSpecs, Color(0.5f, 0, 0, 0.5f)), 0);    // red 1 stays 1
   EXPECT_GT(CountColour(specks->activeSpecs, Color(0.375f, 0, 0, 0.5f)), 0);  // 1 - 0.5^2, halved
 }
 
@@ -197,7 +197,8 @@ TEST_F(RavenSpecksTest, ADissolveCutOffByADisableStillLetsInputThrough) {
 }
 
 TEST_F(RavenSpecksTest, ASpeckFliesFromItsPointOfTheRavenAsItIsNowToTheGoal) {
-  RavenSpeck::SetCurves(engine::AnimationCurve::Linear(0, 0, 1, 1), engine::AnimationCurve::Constant(0, 1, 1),
+  RavenSpeck::SetCurves(engine::AnimationCurve::Linear(0, 0, 1, 1),
+                        engine::AnimationCurve::Constant(0, 1, 1),
                         engine::AnimationCurve::Constant(0, 1, 1));
   specks->SetUpSpecks();
   RavenSpeck& s = specks->activeSpecs[0];

@@ -28,11 +28,13 @@ using engine::Vector3;
 constexpr float kFolded[3] = {150, -140, 120};
 
 std::shared_ptr<engine::AnimatorController> FoldController() {
-  auto pose = [](const char* name, const float (&z)[3]) {
+  auto pose = [](const char* name, const float(&z)[3]) {
     auto clip = std::make_shared<engine::AnimationClip>(name);
     clip->SetCurve("Shoulder/Seg0", "localEulerAngles.z", AnimationCurve::Constant(0, 1, z[0]));
-    clip->SetCurve("Shoulder/Seg0/Seg1", "localEulerAngles.z", AnimationCurve::Constant(0, 1, z[1]));
-    clip->SetCurve("Shoulder/Seg0/Seg1/Seg2", "localEulerAngles.z", AnimationCurve::Constant(0, 1, z[2]));
+    clip->SetCurve("Shoulder/Seg0/Seg1", "localEulerAngles.z",
+                   AnimationCurve::Constant(0, 1, z[1]));
+    clip->SetCurve("Shoulder/Seg0/Seg1/Seg2", "localEulerAngles.z",
+                   AnimationCurve::Constant(0, 1, z[2]));
     return clip;
   };
   constexpr float open[3] = {10, -5, 5};
@@ -40,7 +42,8 @@ std::shared_ptr<engine::AnimatorController> FoldController() {
   c->AddFloat("UnFold");
   engine::AnimatorState& s = c->AddState("Fold", nullptr);
   s.loop = true;
-  s.blendTree = engine::BlendTree1D{"UnFold", {{pose("Folded", kFolded), 0}, {pose("Open", open), 1}}};
+  s.blendTree =
+      engine::BlendTree1D{"UnFold", {{pose("Folded", kFolded), 0}, {pose("Open", open), 1}}};
   return c;
 }
 
@@ -79,12 +82,14 @@ class RavenWingTest : public test::EngineTest {
     wing->left = left;
     wing->dontTint = dontTint;
     wing->animator = animator;
-    for (int i = 0; i < 3; ++i) wing->parts.push_back({segs[i], 20.0f + 5.0f * static_cast<float>(i), 0.5f});
+    for (int i = 0; i < 3; ++i)
+      wing->parts.push_back({segs[i], 20.0f + 5.0f * static_cast<float>(i), 0.5f});
     wing->fingers = fingers;
     wing->shoulder = shoulder;
     wing->closedShoulder = {0, 0};
     wing->openShoulder = {0.5f, 0.25f};
-    wing->defaultSprite = std::make_shared<engine::Material>(engine::Shader::Register("Test/Front"));
+    wing->defaultSprite =
+        std::make_shared<engine::Material>(engine::Shader::Register("Test/Front"));
     wing->backWingMat = std::make_shared<engine::Material>(engine::Shader::Register("Test/Back"));
     go->SetActive(true);
   }
@@ -105,7 +110,8 @@ TEST_F(RavenWingTest, MaterialAndSortingSignsFollowTheSideAndTheTint) {
     bool left, dontTint, back;
     int sign;
   };
-  for (const Case c : {Case{false, false, true, -1}, Case{true, false, false, 1}, Case{false, true, false, -1}}) {
+  for (const Case c :
+       {Case{false, false, true, -1}, Case{true, false, false, 1}, Case{false, true, false, -1}}) {
     Build(c.left, c.dontTint);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(sprites[i]->sharedMaterial(), c.back ? wing->backWingMat : wing->defaultSprite);
@@ -134,14 +140,17 @@ TEST_F(RavenWingTest, AFoldedWingTakesItsAnimatedPoseWithNoFlapAndClosedFingers)
   wing->time = 0.25f;
   StepFrames(3);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(Quaternion::Angle(segs[i]->localRotation(), Quaternion::Euler(0, 0, kFolded[i])), 0, 0.01f) << i;
+    EXPECT_NEAR(Quaternion::Angle(segs[i]->localRotation(), Quaternion::Euler(0, 0, kFolded[i])), 0,
+                0.01f)
+        << i;
   }
   EXPECT_EQ(wing->shoulder->localPosition(), Vector3(0, 0, 0));
   for (int i = 0; i < 2; ++i) {
     EXPECT_NEAR(fingers->fingers[i]->localEulerAngles().z, 0, 1e-3f);
     EXPECT_NEAR(fingers->fingers[i]->localEulerAngles().x, 0, 1e-3f);  // no jitter
-    EXPECT_NEAR(engine::Mathf::DeltaAngle(fingers->feathers[i]->localEulerAngles().z, fingers->closedAngles[i]), 0,
-                1e-3f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(fingers->feathers[i]->localEulerAngles().z,
+                                          fingers->closedAngles[i]),
+                0, 1e-3f);
   }
 }
 
@@ -160,7 +169,8 @@ TEST_F(RavenWingTest, AnOpenFlappingWingSwingsOutAndTiltsOnTopOfTheAnimatedPoseE
     EXPECT_NEAR(Quaternion::Angle(segs[0]->rotation(), expected), 0, 0.05f) << left;
     const Quaternion first[3] = {segs[0]->rotation(), segs[1]->rotation(), segs[2]->rotation()};
     StepFrames(3);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(Quaternion::Angle(segs[i]->rotation(), first[i]), 0, 0.05f) << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(Quaternion::Angle(segs[i]->rotation(), first[i]), 0, 0.05f) << i;
     EXPECT_EQ(wing->shoulder->localPosition(), Vector3(0.5f, 0.25f, 0));
     EXPECT_FLOAT_EQ(fingers->spread, 1);
     EXPECT_FLOAT_EQ(fingers->random, 0.5f);
@@ -177,7 +187,8 @@ TEST_F(RavenWingTest, TheTurnAloneTurnsAClosedWing) {
   wing->open = 0;
   wing->turn = 30;
   StepFrames(1);
-  const Quaternion expected = Quaternion::AngleAxis(30, Vector3::forward) * Quaternion::Euler(0, 0, kFolded[0]);
+  const Quaternion expected =
+      Quaternion::AngleAxis(30, Vector3::forward) * Quaternion::Euler(0, 0, kFolded[0]);
   EXPECT_NEAR(Quaternion::Angle(segs[0]->rotation(), expected), 0, 0.05f);
 }
 
