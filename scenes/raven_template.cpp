@@ -369,7 +369,7 @@ GameObject* BuildRaven() {
   auto* beakPart = beak.Add<Raven_Beak>([&](Raven_Beak& rb) {
     rb.animPose.headAngle = -8;
     rb.animPose.neckAngle = 6;
-    rb.maxBeakRot = -25;
+    rb.maxBeakRot = 25;  // the throat reads the opening as a turn of 0 to 40 degrees
     rb.beakControll = beakControl->transform();
     rb.crawAnim = AnimationCurve::EaseInOut(0, 0, 1, 1);
     rb.beakSprite = upperSprite;

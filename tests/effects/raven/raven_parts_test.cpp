@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "effects/raven/raven.h"
 #include "effects/raven/raven_anim.h"
@@ -8,6 +10,8 @@
 #include "effects/raven/raven_eyes.h"
 #include "effects/raven/raven_head.h"
 #include "effects/raven/raven_head_lean.h"
+#include "effects/raven/raven_leg_feathers.h"
+#include "effects/raven/raven_tail.h"
 #include "effects/raven/raven_throat.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -15,6 +19,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/math/mathf.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -115,6 +120,51 @@ TEST_F(RavenPartsTest, TheRootSetsEverySpriteToItsDebugAlphaAndSwapsTheMaterial)
   EXPECT_FLOAT_EQ(shown->color.b, 0.4f);
   raven->ToggleDebug();
   EXPECT_FLOAT_EQ(hiddenSprite->color.a, 1);
+}
+
+TEST_F(RavenPartsTest,
+       TailFeathersSwayFromZeroToTwiceTheRangeOnTopOfTheBoneTheyCopySpreadOverACycle) {
+  engine::GameObject* go = Make("Tails");
+  go->SetActive(false);
+  Transform* base = Make("TailBase")->transform();
+  base->SetLocalEulerAngles({0, 0, 20});
+  auto* tail = go->AddComponent<Raven_Tail>();
+  tail->mimicThis = base;
+  tail->speed = 2;
+  tail->range = 3;
+  for (int i = 0; i < 2; ++i)
+    tail->tails.emplace_back(Make("Tail" + std::to_string(i), go)->transform());
+  go->SetActive(true);
+  float lowest = 1e9f, highest = -1e9f;
+  for (int frame = 0; frame < 200; ++frame) {
+    StepFrames(1);
+    const float a = engine::Mathf::DeltaAngle(20, tail->tails[0]->localEulerAngles().z);
+    const float b = engine::Mathf::DeltaAngle(20, tail->tails[1]->localEulerAngles().z);
+    EXPECT_NEAR(a + b, 6, 1e-3f);  // half a cycle apart: the two swings mirror about the range
+    lowest = std::min(lowest, a);
+    highest = std::max(highest, a);
+  }
+  EXPECT_NEAR(lowest, 0, 0.05f);
+  EXPECT_NEAR(highest, 6, 0.05f);
+}
+
+TEST_F(RavenPartsTest, LegFeathersTurnAgainstTheirParentsSwingAndBreathe) {
+  Transform* leg = Make("UpperLeg")->transform();
+  engine::GameObject* go = Make("Feathers", leg->gameObject());
+  auto* feathers = go->AddComponent<Raven_LegFeathers>();
+  feathers->defaultAngle = 10;
+  struct Case {
+    float parent, own;
+  };
+  for (const Case c : {Case{10, 0}, Case{30, -7}, Case{350, 7}, Case{190, -63}, Case{200, 59.5f}}) {
+    leg->SetLocalEulerAngles({0, 0, c.parent});
+    StepFrames(1);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0, go->transform()->localEulerAngles().z), c.own, 1e-3f)
+        << c.parent;
+    const float s = go->transform()->localScale().x;
+    EXPECT_NEAR(s, 1, 0.0101f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, s);
+  }
 }
 
 class RavenAnimTest : public test::EngineTest {
