@@ -65,7 +65,7 @@ int AnimationBinder::SlotFor(GameObject* root, std::string_view path, std::strin
     }
     if (g < 0) {
       g = static_cast<int>(groups_.size());
-      groups_.push_back(Group{target, ch.kind, {-1, -1, -1}});
+      groups_.push_back(Group{target, ch.kind, {-1, -1, -1}, Read(target, ch.kind)});
     }
     Group& group = groups_[static_cast<std::size_t>(g)];
     if (group.slots[ch.axis] < 0) {
@@ -135,7 +135,7 @@ void AnimationBinder::Apply(const std::vector<float>& values,
     if (!any) continue;
     Transform* t = g.transform.get();
     if (!t) continue;
-    Vector3 v = Read(t, g.kind);
+    Vector3 v = g.kind == 1 ? g.rest : Read(t, g.kind);
     float* axes[3] = {&v.x, &v.y, &v.z};
     for (int a = 0; a < 3; ++a) {
       int s = g.slots[a];

@@ -8,6 +8,7 @@
 
 #include "engine/animation/animated_properties.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ class Transform;
 // Resolves the curves of a set of clips against the objects under an animated root and
 // writes sampled values to them. Each distinct (path, property) is one slot with the
 // value found at bind time as its default. A transform's position, rotation or scale is
-// written as a whole, so keying one channel keeps the others steady.
+// written as a whole, so keying one channel keeps the others steady. A rotation's
+// unkeyed axes are written back to their bind-time angles: code that turns a keyed bone
+// after the animator (a procedural offset) would otherwise pile up on those axes.
 class AnimationBinder {
  public:
   // ownerName names the animator in warnings about curves that bind to nothing.
@@ -34,8 +37,9 @@ class AnimationBinder {
   const std::vector<int>* SlotsOf(const AnimationClip* clip) const;
   float defaultValue(int slot) const { return slots_[static_cast<std::size_t>(slot)].def; }
 
-  // Writes values[s] for every slot s with touched[s]. A transform channel left
-  // untouched beside touched ones keeps the transform's current value.
+  // Writes values[s] for every slot s with touched[s]. A position or scale channel left
+  // untouched beside touched ones keeps the transform's current value; a rotation axis
+  // keeps its bind-time angle.
   void Apply(const std::vector<float>& values, const std::vector<std::uint8_t>& touched);
 
  private:
@@ -43,6 +47,7 @@ class AnimationBinder {
     Ref<Transform> transform;
     int kind = 0;  // 0 position, 1 Euler angles, 2 scale
     int slots[3] = {-1, -1, -1};
+    Vector3 rest;  // the pose's value at bind time
   };
   struct Slot {
     int group = -1;  // transform channel, or -1 for a component member

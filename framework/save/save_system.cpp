@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "effects/raven_beak.h"
+#include "effects/raven/raven_beak.h"
 #include "effects/wind_and_force.h"
 #include "engine/core/debug.h"
 #include "engine/core/trace.h"

@@ -8,6 +8,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/core/bindings.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "tests/support/engine_test.h"
 
@@ -211,6 +212,25 @@ TEST_F(AnimatorTest, ValuesNoCurrentStateKeysGoBackToTheirDefaults) {
   EXPECT_FLOAT_EQ(flapper->open, 0.25f);
   EXPECT_FLOAT_EQ(go->transform()->localScale().y, 2);
   EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1) << "unkeyed channels stay";
+}
+
+TEST_F(AnimatorTest, AKeyedRotationIsRestoredWholeSoOffsetsAddedAfterItNeverPileUp) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Fold", Ramp("Fold", "Wing", "localEulerAngles.z", 30, 30)).loop = true;
+  child->transform()->SetLocalEulerAngles({0, 10, 0});  // the bind-time pose of the unkeyed axes
+  animator->SetController(c);
+  for (int frame = 0; frame < 4; ++frame) {
+    StepFrames(1);
+    const Vector3 e = child->transform()->localEulerAngles();
+    EXPECT_NEAR(e.x, 0, 1e-3f) << frame;
+    EXPECT_NEAR(e.y, 10, 1e-3f) << frame;
+    EXPECT_NEAR(e.z, 30, 1e-3f) << frame;
+    // A procedural offset about another axis after the pose, as a flapping wing adds.
+    Transform* t = child->transform();
+    t->SetLocalRotation(Quaternion::AngleAxis(15, Vector3::right) * t->localRotation());
+  }
+  animator->Update(0);
+  EXPECT_NEAR(child->transform()->localEulerAngles().x, 0, 1e-3f);
 }
 
 TEST_F(AnimatorTest, DampedFloatFollowsCriticallyDampedSmoothing) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "effects/raven_beak.h"
+#include "effects/raven/raven_beak.h"
 #include "effects/wind_and_force.h"
 #include "engine/core/trace.h"
 #include "engine/math/random.h"

@@ -1,0 +1,204 @@
+#include "effects/raven/raven_specks.h"
+
+#include <limits>
+
+#include "effects/raven/raven_sample_sprites.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/random.h"
+#include "engine/math/rect.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
+#include "framework/input/cut_scene.h"
+#include "levels/level2/clock_shop_clock_manager.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Mathf;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kDissolveSpeed = 0.45f;  // progress per second; the dissolve runs to 2
+constexpr float kDissolveEnd = 2;
+
+}  // namespace
+
+RavenSpecks::SpriteInfo::SpriteInfo(engine::SpriteRenderer* renderer, const engine::Sprite& sample)
+    : sR(renderer),
+      texture(sample.texture()),
+      pixelsPerUnit(sample.pixelsPerUnit()),
+      sortingOrder(renderer->sortingOrder()),
+      enabled(renderer->enabled()) {
+  texWidth = texture ? static_cast<float>(texture->width()) : 0.0f;
+  texHeight = texture ? static_cast<float>(texture->height()) : 0.0f;
+  const engine::Rect rect = sample.textureRect();
+  texMinX = Mathf::FloorToInt(rect.x);
+  texMinY = Mathf::FloorToInt(rect.y);
+  texMaxX = Mathf::FloorToInt(rect.xMax());
+  texMaxY = Mathf::FloorToInt(rect.yMax());
+  const engine::Vector2 pivot = sample.pivot();
+  offset = {texWidth > 0 ? pivot.x / texWidth - 0.5f : 0.0f,
+            texHeight > 0 ? pivot.y / texHeight - 0.5f : 0.0f, 0};
+  if (enabled) UpdateMatrix();
+}
+
+void RavenSpecks::SpriteInfo::UpdateMatrix() {
+  if (const engine::SpriteRenderer* r = sR.get()) matrix = r->worldToLocalMatrix();
+}
+
+bool RavenSpecks::IntersectsSprite(const SpriteInfo& sI, const Vector3& pos, Color& color) {
+  if (!sI.enabled || !sI.texture) return false;
+  const Vector3 q = sI.matrix.MultiplyPoint3x4(pos);
+  const float fx = q.x * sI.pixelsPerUnit + sI.texWidth * 0.5f + sI.texWidth * sI.offset.x;
+  const float fy = q.y * sI.pixelsPerUnit + sI.texHeight * 0.5f + sI.texHeight * sI.offset.y;
+  // Checked as floats first, so a point far off the sprite cannot overflow the cast;
+  // the integer part truncates towards zero as the pixel index does.
+  if (!(fx > -1.0f) || !(fy > -1.0f) || fx >= static_cast<float>(sI.texMaxX) ||
+      fy >= static_cast<float>(sI.texMaxY)) {
+    return false;
+  }
+  const int x = static_cast<int>(fx);
+  const int y = static_cast<int>(fy);
+  if (x < 0 || x < sI.texMinX || y < 0 || y < sI.texMinY) return false;
+  const Color pixel = sI.texture->GetPixel(x, y);
+  if (pixel.a <= 0) return false;
+  color = pixel;
+  return true;
+}
+
+void RavenSpecks::Awake() {
+  RavenSpeck::SetCurves(moveCurve, sizeCurve, alphaCurve);
+  if (ClockShopClockManager::SuckedInRaven) {
+    if (engine::SpriteRenderer* shadow = ravenShadow.get()) shadow->SetEnabled(false);
+  }
+}
+
+void RavenSpecks::SetUpSpecks() {
+  engine::Transform* group = speckGroup.get();
+  if (group) {
+    while (group->childCount() > 0)
+      engine::DestroyImmediate(group->GetChild(group->childCount() - 1)->gameObject());
+  }
+  const Color ambient = ravenMat ? ravenMat->GetColor(Ambient) : Color::white;
+  const float power = ravenMat ? ravenMat->GetFloat(Brightening) : 1.0f;
+  spritePair.clear();
+  if (sampleSprites) {
+    const std::size_t n = Mathf::Min(static_cast<int>(sampleSprites->source.size()),
+                                     static_cast<int>(sampleSprites->sample.size()));
+    // A source listed twice: the last entry wins.
+    for (std::size_t i = 0; i < n; ++i)
+      spritePair[sampleSprites->source[i]] = sampleSprites->sample[i];
+  }
+  spriteInfos.clear();
+  activeSpecs.clear();
+  engine::GameObject* bird = raven.get();
+  if (!bird) {
+    engine::Debug::LogWarning("RavenSpecks on {0}: no raven set; no specks", gameObject()->name());
+    return;
+  }
+  for (engine::SpriteRenderer* sr : bird->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (sr->gameObject()->name().find("CTRL") != std::string::npos) continue;
+    if (sr->sprite && sr->sprite->name.find("Bone") != std::string::npos) continue;
+    const auto pair = sr->sprite ? spritePair.find(sr->sprite) : spritePair.end();
+    if (pair == spritePair.end() || !pair->second) {
+      engine::Debug::LogWarning("RavenSpecks on {0}: sprite of {1} has no sample; not sampled",
+                                gameObject()->name(), sr->gameObject()->name());
+      continue;
+    }
+    spriteInfos.emplace_back(sr, *pair->second);
+  }
+  engine::GameObject* speck = engine::Resources::LoadTemplate("Speck");
+  if (!speck || !group) {
+    engine::Debug::LogWarning("RavenSpecks on {0}: no \"Speck\" template or speck group; no specks",
+                              gameObject()->name());
+    return;
+  }
+  const int points = Mathf::Max(gridPointCount, 2);
+  const float step = gridSize / static_cast<float>(points - 1);
+  const Vector3 origin = transform()->position() + Vector3(-gridSize / 2, -gridSize / 2, 0);
+  activeSpecs.reserve(static_cast<std::size_t>(points * points));
+  for (int r = 0; r < points; ++r) {
+    for (int c = 0; c < points; ++c) {
+      const float u1 = engine::Random::Range(-1.0f, 1.0f);
+      const float u2 = engine::Random::Range(-1.0f, 1.0f);
+      const Vector3 p(origin.x + step * static_cast<float>(c) + step * u1 * 0.5f,
+                      origin.y + step * static_cast<float>(r) + step * u2 * 0.5f, 0);
+      int bestOrder = std::numeric_limits<int>::min();
+      const SpriteInfo* best = nullptr;
+      Color sampled;
+      for (const SpriteInfo& info : spriteInfos) {
+        if (best && info.sortingOrder <= bestOrder) continue;
+        Color hit;
+        if (IntersectsSprite(info, p, hit)) {
+          best = &info;
+          bestOrder = info.sortingOrder;
+          sampled = hit;
+        }
+      }
+      if (!best) continue;
+      engine::SpriteRenderer* parentRenderer = best->sR.get();
+      if (!parentRenderer) continue;
+      engine::GameObject* made = engine::Instantiate(speck, group, false);
+      made->transform()->SetPosition({p.x, p.y, parentRenderer->transform()->position().z});
+      engine::SpriteRenderer* speckRenderer =
+          made->GetComponentInChildren<engine::SpriteRenderer>(true);
+      if (!speckRenderer) continue;
+      auto brighten = [power](float v) {
+        return Mathf::Clamp01(1.0f - Mathf::Pow(1.0f - v, power));
+      };
+      const Color color(brighten(sampled.r) * ambient.r, brighten(sampled.g) * ambient.g,
+                        brighten(sampled.b) * ambient.b, sampled.a * ambient.a);
+      activeSpecs.emplace_back(speckRenderer, color, parentRenderer);
+    }
+  }
+}
+
+void RavenSpecks::VanishIntoClock() {
+  const engine::Transform* target = goal.get();
+  for (RavenSpeck& speck : activeSpecs) speck.Spawn(target);
+  StartRoutine(Dissolve());
+}
+
+void RavenSpecks::OnDisable() {
+  // Cut off mid-dissolve: nothing else would ever let input through again.
+  if (!dissolving_) return;
+  dissolving_ = false;
+  VanishingAnim = false;
+  CutScene::IsPlaying = false;
+}
+
+engine::Routine RavenSpecks::Dissolve() {
+  VanishingAnim = true;
+  dissolving_ = true;
+  engine::SpriteRenderer* shadow = ravenShadow.get();
+  const float shadowAlpha = shadow ? shadow->color.a : 0.0f;
+  float lerp = 0;
+  while (lerp < kDissolveEnd) {
+    lerp += engine::Time::deltaTime() * kDissolveSpeed;
+    if (engine::SpriteRenderer* s = ravenShadow.get()) {
+      s->color = Color::white.WithAlpha(Mathf::SmoothStep(shadowAlpha, 0, lerp));
+    }
+    for (RavenSpeck& speck : activeSpecs) speck.SetRavenLerps(lerp);
+    // Whole for the first 0.035 of the progress, gone at about 0.097.
+    const float alpha = Mathf::Max(1.0f - 16.1917f * Mathf::Clamp01(lerp - 0.035f), 0.0f);
+    for (SpriteInfo& info : spriteInfos) {
+      if (engine::SpriteRenderer* sr = info.sR.get()) sr->color.a = alpha;
+    }
+    co_await engine::NextFrame();
+  }
+  if (engine::GameObject* bird = raven.get()) bird->SetActive(false);
+  for (RavenSpeck& speck : activeSpecs) speck.SetActive(false);
+  dissolving_ = false;
+  VanishingAnim = false;
+  CutScene::IsPlaying = false;
+}
+
+}  // namespace game
