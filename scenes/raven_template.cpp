@@ -18,6 +18,7 @@
 #include "effects/raven/raven_throat.h"
 #include "effects/raven/raven_wing.h"
 #include "effects/sorting/sprite_sort_help.h"
+#include "effects/trees/face_center.h"
 #include "engine/animation/animated_properties.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -321,6 +322,8 @@ GameObject* BuildRaven() {
     c.size = {3, 3, 1};
     c.center = {0, 0.3f, 0};
   });
+  // Keeps the raven turned to the hub's axis wherever it flies or perches.
+  root.Add<FaceCenter>();
   SceneNode rig = root.Child("Rig");
   auto* puppet = rig.Add<PuppetGlobalControl>();
   Animator* animator = rig.Add<Animator>([](Animator& a) { a.SetController(RigController()); });

@@ -1,9 +1,11 @@
 #include "effects/raven/raven_engine.h"
 
-#include "effects/raven/face_center_seam.h"
+#include "effects/trees/face_center.h"
+
 #include "effects/raven/raven.h"
 #include "effects/raven/raven_anim.h"
 #include "effects/raven/raven_beak.h"
+#include "effects/trees/face_center.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -100,7 +102,7 @@ bool RavenEngine::MakeRaven() {
     anim = rig->gameObject()->GetComponent<RavenAnim>();
     if (Raven* r = rig->gameObject()->GetComponent<Raven>()) beak_ = r->beak.get();
   }
-  if (FaceCenterSeam::find) ravenFacing_ = FaceCenterSeam::find(made);
+  ravenFacing_ = made->GetComponent<FaceCenter>();
   ravenCollider_ = made->GetComponent<engine::Collider>();
   root->SetPosition(Vector3());
   if (landingSpots.size() < 2 || coolSpots.empty()) {
@@ -168,9 +170,7 @@ void RavenEngine::LateUpdate() {
   engine::GameObject* r = raven.get();
   if (!r) return;
   if (inFrame_ || flying_) {
-    if (engine::Component* facing = ravenFacing_.get(); facing && FaceCenterSeam::faceIt) {
-      FaceCenterSeam::faceIt(facing, false);
-    }
+    if (FaceCenter* facing = ravenFacing_.get()) facing->FaceIt(false);
   }
   engine::Transform* t = r->transform();
   const Vector3 p = t->position();

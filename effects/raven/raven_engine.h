@@ -18,6 +18,8 @@ class Transform;
 
 namespace game {
 
+class FaceCenter;
+
 class RavenAnim;
 class Raven_Beak;
 
@@ -84,7 +86,7 @@ class RavenEngine : public engine::Component {
   void SetFlip(bool right);
 
   engine::Ref<Raven_Beak> beak_;
-  engine::Ref<engine::Component> ravenFacing_;
+  engine::Ref<FaceCenter> ravenFacing_;  // on the raven's root, turns it to the hub's axis
   engine::Ref<engine::Collider> ravenCollider_;
   bool inFrame_ = false;
   bool flying_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "framework/core/sister_set.h"
 #include "framework/rooms/hub01.h"
 #include "scenes/scene_list.h"
@@ -88,8 +89,19 @@ TEST_F(HubRavenTest, TheRigPlaysCleanThroughVisitsWithItsWingsOpenOnlyInTheAir) 
   ASSERT_NE(rig, nullptr);
   auto* wing = rig->Find("Body/Wings/LeftWing")->gameObject()->GetComponent<Raven_Wing>();
   bool openInAir = false, foldedPerched = false;
+  int facedChecks = 0;
   for (int frame = 0; frame < 32 * 40; ++frame) {
     StepFrames(1);
+    // In flight the raven keeps turned to the hub's axis, wherever it is.
+    if (ravens->flying()) {
+      engine::Transform* root = ravens->raven->transform();
+      const Vector3 p = root->position();
+      if (p.x * p.x + p.z * p.z > 1) {
+        const Quaternion faced = Quaternion::LookRotation(Vector3(-p.x, 0, -p.z));
+        EXPECT_LT(Quaternion::Angle(root->rotation(), faced), 1.0f) << "frame " << frame;
+        ++facedChecks;
+      }
+    }
     if (ravens->flying() && ravens->anim->flying >= 1) openInAir = openInAir || wing->open > 0.99f;
     if (!ravens->flying() && ravens->anim->flying <= 0)
       foldedPerched = foldedPerched || wing->open < 0.01f;
@@ -99,6 +111,7 @@ TEST_F(HubRavenTest, TheRigPlaysCleanThroughVisitsWithItsWingsOpenOnlyInTheAir) 
   }
   EXPECT_TRUE(openInAir);
   EXPECT_TRUE(foldedPerched);
+  EXPECT_GT(facedChecks, 0);
   EXPECT_GE(Aurix::CountCalls(AurixOp::PostEvent, "raven_landing"), 2u);
   EXPECT_TRUE(LogLines(engine::LogType::Warning).empty());
   EXPECT_TRUE(LogLines(engine::LogType::Error).empty());
