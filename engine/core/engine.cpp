@@ -477,12 +477,15 @@ void Engine::Build(Scene* target, const std::function<void()>& fn) {
   std::vector<GameObject*> roots;
   roots.swap(builtRoots_);
   builtRoots_ = std::move(savedRoots);
+  // Templates never wake, also when one is first fetched in the middle of a scene's
+  // build: their components would run, and their colliders take rays, in every scene.
+  if (target == templateScene_.get()) return;
   if (buildDepth_ > 0) {
     // Nested build: the outer one wakes everything.
     builtRoots_.insert(builtRoots_.end(), roots.begin(), roots.end());
     return;
   }
-  if (target != templateScene_.get()) WakeBuilt(roots);
+  WakeBuilt(roots);
 }
 
 void Engine::WakeBuilt(const std::vector<GameObject*>& roots) {

@@ -6,6 +6,11 @@
 
 #include "engine/core/bindings.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/resources/resources.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -210,6 +215,30 @@ TEST_F(ObjectTest, InstantiateOfATemplateBuildsItOnceWithoutCallbacks) {
   EXPECT_NE(a, b);
   EXPECT_EQ(Instantiate("Missing"), nullptr);
   EXPECT_TRUE(LogContains("Missing"));
+}
+
+TEST_F(ObjectTest, ATemplateFirstFetchedInASceneBuildStaysAsleep) {
+  static int awakes = 0;
+  struct Counted : Component {
+    void Awake() override { ++awakes; }
+  };
+  Engine::RegisterTemplate("Lamp", [] {
+    GameObject* go = GameObject::Create("Lamp");
+    go->AddComponent<Counted>();
+    go->AddComponent<BoxCollider>();
+    return go;
+  });
+  GameObject* copy = nullptr;
+  // As a scene builder does when it hands a template to a spawner.
+  Engine::Get().Build(SceneManager::GetActiveScene(), [&] {
+    GameObject* spawner = GameObject::Create("Spawner");
+    copy = Instantiate(Resources::LoadTemplate("Lamp"), spawner->transform(), false);
+  });
+  EXPECT_EQ(awakes, 1) << "only the copy wakes";
+  copy->SetActive(false);
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1}), hit))
+      << "the template's collider takes no ray";
 }
 
 TEST_F(ObjectTest, SendMessageCallsBoundMethods) {
