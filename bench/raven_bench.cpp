@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "effects/raven/raven_anim.h"
+#include "effects/raven/raven_dissolve.h"
 #include "effects/raven/raven_engine.h"
-#include "effects/raven/raven_specks.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/raven/raven_specks.h"
+#include "effects/raven/raven_dissolve.h"
 #include "engine/camera/camera.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"

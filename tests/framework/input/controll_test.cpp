@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "effects/raven/raven_specks.h"
+#include "effects/raven/raven_dissolve.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/cameras/zoom_cam.h"
 #include "framework/fade/fade.h"

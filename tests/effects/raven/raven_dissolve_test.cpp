@@ -1,4 +1,4 @@
-#include "effects/raven/raven_specks.h"
+#include "effects/raven/raven_dissolve.h"
 
 #include <gtest/gtest.h>
 

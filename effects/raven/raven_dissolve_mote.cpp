@@ -1,4 +1,4 @@
-#include "effects/raven/raven_speck.h"
+#include "effects/raven/raven_dissolve_mote.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

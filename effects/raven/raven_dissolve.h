@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/raven/raven_speck.h"
+#include "effects/raven/raven_dissolve_mote.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
