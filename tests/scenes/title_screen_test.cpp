@@ -21,8 +21,10 @@
 #include "engine/screen/screen.h"
 #include "engine/text/typeset.h"
 #include "framework/input/controll.h"
+#include "interface/experience_anim.h"
 #include "interface/language_screen.h"
 #include "interface/logo_switch.h"
+#include "interface/settings.h"
 #include "interface/text/language_set.h"
 #include "interface/volume_slider.h"
 #include "scenes/scene_list.h"
@@ -238,6 +240,47 @@ TEST_F(TitleSceneTest, TheKnobDraggedSetsTheMasterVolumeAndItsStoredPreference) 
   StepSeconds(1.5f);
   TapThrough("Volume");
   EXPECT_NEAR(GameObject::Find("Knob")->transform()->localPosition().x, 0, 1e-3f);
+}
+
+TEST_F(TitleSceneTest, TapsDuringTheSlideAndPressesDraggedAwayLeaveTheTitleUsable) {
+  OpenTitle();
+  const Vector2 start = PixelOf("Start");
+  const Vector2 bubble = PixelOf("SpeechBubble");
+  const Vector2 beta = PixelOf("Beta");
+  InputDriver::Tap(PixelOf("Gear"));
+  StepFrames(3);
+  ASSERT_TRUE(Controll::IsBlocked()) << "the settings slide blocks input";
+  // The start button's place and the bubble while the picture slides aside.
+  InputDriver::Tap(start);
+  StepFrames(2);
+  InputDriver::Tap(bubble);
+  StepFrames(2);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(Controll::IsBlocked());
+  EXPECT_TRUE(Settings::AreVisible);
+  EXPECT_TRUE(ExperienceAnim::ShowingSettings);
+  EXPECT_FALSE(ExperienceAnim::ShowingLanguages) << "the bubble is off during the slide";
+  EXPECT_FALSE(ExperienceAnim::AnimatedOut) << "start is off during the slide";
+
+  TapThrough("Close");
+  StepSeconds(1.5f);
+  ASSERT_FALSE(Controll::IsBlocked());
+  ASSERT_TRUE(GameObject::Find("Start"));
+  // Pressed on start, released on the survey link: neither acts.
+  InputDriver::Press(start);
+  StepFrames(2);
+  InputDriver::Move(beta);
+  StepFrames(1);
+  InputDriver::Release(beta);
+  StepFrames(2);
+  EXPECT_FALSE(ExperienceAnim::AnimatedOut);
+  EXPECT_TRUE(GameObject::Find("Start"));
+  EXPECT_FALSE(Controll::IsBlocked());
+
+  TapThrough("Start");
+  StepFrames(2);
+  EXPECT_TRUE(ExperienceAnim::AnimatedOut) << "a plain tap still starts";
+  EXPECT_FALSE(GameObject::Find("Start"));
 }
 
 }  // namespace
