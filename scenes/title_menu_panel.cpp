@@ -117,10 +117,15 @@ void BuildPicture(SceneBuilder& b, Camera* camera) {
 void BuildFirstStep(SceneBuilder& b, SceneNode menu) {
   SceneNode step1 = menu.Child("Step1");
   step1.Add<MainMenuGear>();
-  for (const char* name : {"Start", "NewGame"}) {
-    SceneNode button =
-        TextButton(step1, name, std::string(name) == "Start" ? "Title_Start" : "Title_NewGame",
-                   {0, std::string(name) == "Start" ? -2.5f : -4.0f, 0});
+  struct Entry {
+    const char* name;
+    const char* id;
+    float y;
+  };
+  // Start without a saved game; new game below resume with one. Resume takes start's place.
+  for (const Entry& e :
+       {Entry{"Start", "Title_Start", -2.5f}, Entry{"NewGame", "Title_NewGame", -4}}) {
+    SceneNode button = TextButton(step1, e.name, e.id, {0, e.y, 0});
     // Both lead through the pages to the sister choice.
     auto* start = button.Add<StartTitle>([](StartTitle& s) { s.sound = kPressSound; });
     SCENE_LINK(b, start, step1, "Menu/Step1");
