@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,9 +41,44 @@ class ExpectEvent final : public ExpectStep {
   std::string name_;
 };
 
+// Holds while the latest recorded set of the parameter, on any emitter, is within
+// kRtpcTolerance of the value.
+class ExpectRtpc final : public ExpectStep {
+ public:
+  static constexpr float kRtpcTolerance = 0.001f;
+
+  ExpectRtpc(std::string name, float value, Duration within)
+      : ExpectStep(within), name_(std::move(name)), value_(value) {}
+
+  bool Holds(ScriptRun&) override {
+    const auto& calls = engine::Aurix::calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+      if (it->op != engine::AurixOp::SetRTPC || it->name != name_) continue;
+      return std::fabs(it->number - value_) <= kRtpcTolerance;
+    }
+    return false;
+  }
+
+ private:
+  std::string name_;
+  float value_;
+};
+
 }  // namespace
 
 void RegisterAudioCommands() {
+  ScriptCommands::RegisterExpect(
+      "rtpc",
+      [](const std::vector<std::string>& w, std::string& error) -> std::unique_ptr<ScriptStep> {
+        float value = 0;
+        if (w.size() < 4 || w[2].empty() || !ParseFloat(w[3], value) || !std::isfinite(value)) {
+          error = "'expect rtpc' takes a parameter name and a value";
+          return nullptr;
+        }
+        Duration d;
+        if (!ParseWithin(w, 4, d, error)) return nullptr;
+        return std::make_unique<ExpectRtpc>(w[2], value, d);
+      });
   ScriptCommands::RegisterExpect(
       "event",
       [](const std::vector<std::string>& w, std::string& error) -> std::unique_ptr<ScriptStep> {

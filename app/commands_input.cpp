@@ -1,5 +1,6 @@
 #include "app/engine_commands.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,9 +10,14 @@
 #include <fmt/format.h>
 
 #include "app/script.h"
+#include "engine/camera/camera.h"
 #include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/pointer_target.h"
+#include "engine/screen/screen.h"
 
 namespace app {
 
@@ -20,6 +26,7 @@ namespace {
 using Words = std::vector<std::string>;
 using engine::InputDriver;
 using engine::Vector2;
+using engine::Vector3;
 
 // Queues input at once; the frame that follows applies it.
 class InputStep final : public ScriptStep {
@@ -34,6 +41,32 @@ class InputStep final : public ScriptStep {
   std::function<void()> queue_;
 };
 
+}  // namespace
+
+bool AimThroughOwnCamera(const engine::GameObject* go, Vector2& out) {
+  using engine::Camera;
+  // The main camera first, as the input service casts; then the later-drawn cameras.
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() > b->depth(); });
+  if (Camera* main = Camera::main()) cameras.insert(cameras.begin(), main);
+  Vector3 world = go->transform()->position();
+  if (const engine::Collider* c = go->GetComponent<engine::Collider>()) world = c->bounds().center;
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  for (const Camera* cam : cameras) {
+    if (!cam->isActiveAndEnabled() || (cam->cullingMask & (1 << go->layer())) == 0) continue;
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    if (!cam->orthographic() && !(s.z > 0)) continue;
+    if (s.x < 0 || s.y < 0 || s.x >= w || s.y >= h) continue;
+    out = Vector2(s.x, s.y);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Aims at a named object when the line runs: the object may appear during the script.
 class AimedStep final : public ScriptStep {
  public:
@@ -41,6 +74,11 @@ class AimedStep final : public ScriptStep {
       : object_(std::move(object)), queue_(std::move(queue)) {}
   Result Tick(ScriptRun&) override {
     Vector2 p;
+    engine::GameObject* go = engine::GameObject::Find(object_);
+    if (go && AimThroughOwnCamera(go, p)) {
+      queue_(p);
+      return Result::Done;
+    }
     // PointerTarget logs why it can't aim; the run fails on this line.
     if (!engine::PointerTarget::ScreenPointOf(object_, p)) return Result::Fail;
     queue_(p);

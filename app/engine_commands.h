@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+struct Vector2;
+}  // namespace engine
 
 namespace app {
 
@@ -19,5 +20,11 @@ void RegisterGameCommands();  // commands_game.cpp: savefile, expect save, expec
 // included: a path's first name may be a root or any object below one, and the rest is
 // looked up under it. The first in hierarchy order wins; null when none.
 engine::GameObject* FindObjectIncludingHidden(std::string_view nameOrPath);
+
+// The pixel of an object's collider centre (else its position) through the first camera
+// that draws its layer with it in view: the main camera first, then by falling depth, so
+// a menu seen only through a camera of its own is aimed at through that one. False when
+// no camera shows it. "tap on" and the other aimed commands use it.
+bool AimThroughOwnCamera(const engine::GameObject* go, engine::Vector2& out);
 
 }  // namespace app

@@ -8,8 +8,14 @@
 
 #include "app/engine_commands.h"
 #include "app/script.h"
+#include "engine/audio/aurix.h"
+#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector2.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/text/typeset.h"
 #include "framework/rooms/hub01.h"
 #include "framework/rooms/room_manager.h"
@@ -33,6 +39,7 @@ class ScriptCommandsTest : public test::EngineTest {
     app::ScriptCommands::RegisterBuiltins();
     app::RegisterSceneCommands();
     app::RegisterGameCommands();
+    app::RegisterAudioCommands();
     game::RegisterScenes();
   }
 
@@ -100,13 +107,18 @@ TEST_F(ScriptCommandsTest, MalformedLinesAreRefusedWithTheirReason) {
            {"expect active Arrow soon", "within DURATION"},
            {"expect chapter", "takes the text ID of a chapter text"},
            {"expect chapter Before_Intro soon", "within DURATION"},
+           {"expect rtpc", "takes a parameter name and a value"},
+           {"expect rtpc rtpc_options_vol_master", "takes a parameter name and a value"},
+           {"expect rtpc rtpc_options_vol_master loud", "takes a parameter name and a value"},
+           {"expect rtpc rtpc_options_vol_master 0.5 soon", "within DURATION"},
        }) {
     EXPECT_NE(Refusal(c.line).find(c.reason), std::string::npos)
         << c.line << " -> '" << Refusal(c.line) << "'";
   }
-  for (const char* line : {"savefile Brenna=true Level=1 01.Entered=true 01.Train=true",
-                           "expect save Time 0 within 2s", "scene Level1", "activate Hub01",
-                           "expect room PreIntro", "expect text Year \"\" within 3"}) {
+  for (const char* line :
+       {"savefile Brenna=true Level=1 01.Entered=true 01.Train=true",
+        "expect save Time 0 within 2s", "scene Level1", "activate Hub01", "expect room PreIntro",
+        "expect text Year \"\" within 3", "expect rtpc rtpc_options_vol_master 0.5 within 2s"}) {
     EXPECT_EQ(Refusal(line), "") << line;
   }
 }
@@ -189,6 +201,72 @@ TEST_F(ScriptCommandsTest, ExpectChapterHoldsWhileThatTextIsShown) {
   game::ChapterTextAnim::ShowText("Before_Intro", {}, 0);
   EXPECT_EQ(Play("expect chapter Before_Intro within 3\n"), Result::Done);
   EXPECT_EQ(Play("expect chapter Before_World_B within 3\n"), Result::Fail) << "another text";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptCommandsTest, ExpectRtpcHoldsOnTheLatestSetOfTheParameterOnly) {
+  LoadSceneNow("Demo");
+  EXPECT_EQ(Play("expect rtpc rtpc_options_vol_master 0.5 within 3\n"), Result::Fail)
+      << "never set";
+  engine::Aurix::SetRTPCValue("rtpc_options_vol_master", 0.5f);
+  engine::Aurix::SetRTPCValue("rtpc_other", 0.25f);
+  EXPECT_EQ(Play("expect rtpc rtpc_options_vol_master 0.5\n"), Result::Done);
+  EXPECT_EQ(Play("expect rtpc rtpc_options_vol_master 0.5004\n"), Result::Done) << "rounding";
+  EXPECT_EQ(Play("expect rtpc rtpc_other 0.5 within 3\n"), Result::Fail);
+  // A later value replaces the earlier one.
+  engine::Aurix::SetRTPCValue("rtpc_options_vol_master", 0.75f);
+  EXPECT_EQ(Play("expect rtpc rtpc_options_vol_master 0.5 within 3\n"), Result::Fail);
+  EXPECT_EQ(Play("expect rtpc rtpc_options_vol_master 0.75\n"), Result::Done);
+}
+
+TEST_F(ScriptCommandsTest, AimedCommandsAimThroughTheCameraThatShowsTheObject) {
+  game::ApplyProjectSettings();
+  LoadSceneNow("Demo");
+  using engine::Camera;
+  using engine::Vector2;
+  using engine::Vector3;
+  engine::GameObject* mainObject = Make("Main");
+  mainObject->SetTag("MainCamera");
+  mainObject->transform()->SetPosition({0, 0, -10});
+  auto* main = mainObject->AddComponent<Camera>();
+  // A menu camera far above, drawing only its own layer.
+  engine::GameObject* menuObject = Make("MenuCam");
+  menuObject->transform()->SetPosition({0, 1000, 0});
+  auto* menu = menuObject->AddComponent<Camera>();
+  menu->SetOrthographic(true);
+  menu->SetOrthographicSize(5);
+  menu->SetDepth(10);
+  menu->cullingMask = engine::LayerMask::GetMask({"Menu"});
+  auto box = [this](const char* name, const Vector3& at, const char* layer) {
+    engine::GameObject* go = Make(name);
+    go->SetLayer(engine::LayerMask::NameToLayer(layer));
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+  };
+  engine::GameObject* button = box("Button", {1, 1, 0}, "Default");
+  engine::GameObject* knob = box("Knob", {2, 1001, 24}, "Menu");
+  engine::GameObject* away = box("Away", {0, 500, 0}, "Default");
+  StepFrames(1);
+
+  auto pixel = [](Camera* cam, const Vector3& world) {
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    return Vector2(s.x, s.y);
+  };
+  Vector2 p;
+  ASSERT_TRUE(app::AimThroughOwnCamera(button, p));
+  Vector2 want = pixel(main, {1, 1, 0});
+  EXPECT_NEAR(p.x, want.x, 0.01f);
+  EXPECT_NEAR(p.y, want.y, 0.01f);
+  ASSERT_TRUE(app::AimThroughOwnCamera(knob, p));
+  want = pixel(menu, {2, 1001, 24});
+  EXPECT_NEAR(p.x, want.x, 0.01f);
+  EXPECT_NEAR(p.y, want.y, 0.01f);
+  EXPECT_GT(p.x, 960) << "right of the menu camera's centre";
+  EXPECT_FALSE(app::AimThroughOwnCamera(away, p)) << "in no camera's view";
 }
 
 }  // namespace

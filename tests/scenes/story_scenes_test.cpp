@@ -46,6 +46,18 @@ class StorySceneTest : public test::EngineTest {
     Scene* s = SceneManager::GetActiveScene();
     return s ? std::string(s->name()) : "";
   }
+  // The how-to pages a start button opens, each closed by a tap once it shows.
+  void PageThrough() {
+    const Vector2 middle(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    for (const char* page : {"Page1", "Page3", "Page2", "Page4"}) {
+      for (int i = 0; i < 150 && !Shown(page); ++i) StepFrames(1);
+      ASSERT_TRUE(Shown(page)) << page;
+      StepSeconds(1);
+      InputDriver::Tap(middle);
+      StepFrames(2);
+    }
+    StepSeconds(1);
+  }
   // Writes a save as a finished game of that level would have.
   void SaveAGame(int level, bool brenna) {
     MainMenu::Load = true;
@@ -59,7 +71,7 @@ class StorySceneTest : public test::EngineTest {
   }
 };
 
-TEST_F(StorySceneTest, AFirstTitleOffersStartAndTheSistersAndStartsLevelOneAnew) {
+TEST_F(StorySceneTest, AFirstTitleOffersStartAndLeadsThroughTheSisterChoiceToLevelOne) {
   LoadSceneNow("TitleScreen_New");
   StepFrames(2);
   EXPECT_TRUE(SaveSystem::LoadedFromFile) << "the title loads the save before its first frame";
@@ -67,15 +79,20 @@ TEST_F(StorySceneTest, AFirstTitleOffersStartAndTheSistersAndStartsLevelOneAnew)
   EXPECT_FALSE(Shown("Resume"));
   EXPECT_FALSE(Shown("NewGame"));
 
+  test::TapOn("Start");
+  PageThrough();
+  ASSERT_TRUE(Shown("Isolde")) << "the sister choice follows the pages";
+  EXPECT_FALSE(Shown("Start"));
   SisterSet::SetBrenna(true);
   test::TapOn("Isolde");
   StepFrames(3);
   EXPECT_FALSE(SisterSet::Brenna());
   EXPECT_FALSE(Shown("Brenna")) << "the choice hides the pair";
-  EXPECT_TRUE(Shown("Start"));
+  ASSERT_TRUE(Shown("Yes"));
+  EXPECT_EQ(ActiveScene(), "TitleScreen_New") << "nothing starts before yes";
 
-  test::TapOn("Start");
-  StepFrames(4);
+  test::TapOn("Yes");
+  StepSeconds(2);
   EXPECT_TRUE(MainMenu::Load);
   EXPECT_EQ(ActiveScene(), "Level1");
   EXPECT_FALSE(SisterSet::Brenna()) << "a new game keeps the chosen sister";
@@ -97,18 +114,28 @@ TEST_F(StorySceneTest, ASavedGameIsResumedInItsLevelWithItsSister) {
     EXPECT_TRUE(Shown("NewGame")) << c.scene;
     EXPECT_FALSE(Shown("Start")) << c.scene;
     test::TapOn("Resume");
-    StepFrames(4);
+    StepSeconds(2);
     EXPECT_EQ(ActiveScene(), c.scene);
     EXPECT_EQ(SisterSet::Brenna(), c.brenna) << c.scene;
   }
 }
 
-TEST_F(StorySceneTest, NewGameOverASavedGameResetsTheSave) {
+TEST_F(StorySceneTest, NewGameOverASavedGameResetsTheSaveOnlyOnYes) {
   SaveAGame(2, true);
   LoadSceneNow("TitleScreen_New");
   StepFrames(2);
   test::TapOn("NewGame");
-  StepFrames(4);
+  PageThrough();
+  test::TapOn("Brenna");
+  StepFrames(3);
+  test::TapOn("No");
+  StepFrames(3);
+  EXPECT_TRUE(Shown("Brenna")) << "no goes back to the choice";
+  EXPECT_EQ(SaveSystem::CurrentLevel, 2) << "no keeps the save";
+  test::TapOn("Brenna");
+  StepFrames(3);
+  test::TapOn("Yes");
+  StepSeconds(2);
   EXPECT_EQ(ActiveScene(), "Level1");
   EXPECT_EQ(SaveSystem::CurrentLevel, 0);
   EXPECT_FALSE(Hub01::HasBeenEntered);
@@ -180,8 +207,16 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
   };
   // As after a saved game was found.
   auto showResume = [] {
-    app::FindObjectIncludingHidden("TitleMenu/StartGroup")->SetActive(false);
-    app::FindObjectIncludingHidden("TitleMenu/ResumeGroup")->SetActive(true);
+    app::FindObjectIncludingHidden("Menu/Step1/Start")->SetActive(false);
+    app::FindObjectIncludingHidden("Menu/Step1/Resume")->SetActive(true);
+    app::FindObjectIncludingHidden("Menu/Step1/NewGame")->SetActive(true);
+  };
+  // The title's second page, or the are-you-sure step after it.
+  auto showPage = [](const char* page) {
+    return [page] {
+      app::FindObjectIncludingHidden("Menu/Step1")->SetActive(false);
+      app::FindObjectIncludingHidden(page)->SetActive(true);
+    };
   };
   auto showArrow = [] { app::FindObjectIncludingHidden("ChapterText/Arrow")->SetActive(true); };
   // The intro room as a new game shows it, the opening pan over.
@@ -193,8 +228,10 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
   auto showLinks = [] { app::FindObjectIncludingHidden("FinalScreen/Links")->SetActive(true); };
   const std::vector<Target> targets{
       {"TitleScreen_New", "Start", {}},
-      {"TitleScreen_New", "Brenna", {}},
-      {"TitleScreen_New", "Isolde", {}},
+      {"TitleScreen_New", "Brenna", showPage("Menu/Step2")},
+      {"TitleScreen_New", "Isolde", showPage("Menu/Step2")},
+      {"TitleScreen_New", "Yes", showPage("Menu/AreYouSure")},
+      {"TitleScreen_New", "No", showPage("Menu/AreYouSure")},
       {"TitleScreen_New", "Resume", showResume},
       {"TitleScreen_New", "NewGame", showResume},
       {"Level1", "Clockshop", hubFacing(3)},
