@@ -90,7 +90,13 @@ TEST_F(DragHorizontalTest, SlidingStopsAtTheLimitsWithTheOpeningAtItsEnds) {
   EXPECT_GT(Rtpcs("percentage").size(), 10u) << "sent every held frame";
   Release();
   EXPECT_FALSE(slide->isActive);
-  EXPECT_NEAR(X(), -2.0f, 1e-5f) << "a drag is no tap: no wiggle";
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"intr_press_bre@Slide", "mc_magnet_drag_start@Slide",
+                                      "mc_magnet_drag_stop@Slide", "intr_release_bre@Slide",
+                                      "mc_magnet_drag_stop@Slide"}))
+      << "a drag is no tap: no second press sound";
+  StepFrames(10);
+  EXPECT_NEAR(X(), -2.0f, 1e-5f) << "and no wiggle";
 }
 
 TEST_F(DragHorizontalTest, FourMillimetresSidewaysForbidSwipingUntilTheRelease) {
