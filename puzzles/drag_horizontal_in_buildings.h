@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "puzzles/drag_horizontal.h"
 
 namespace game {
 
-// Drags a building open sideways.
-class DragHorizontalInBuildings : public engine::Component {
+// The slide of a building that is dragged open sideways; the tap feedback's slide
+// reads its `opening`. The same control as DragHorizontal with a longer tap wiggle.
+class DragHorizontalInBuildings final : public DragHorizontal {
  public:
-  float opening = 0;  // how far the building is dragged open
+  static constexpr float kWiggleLength = 0.2f;  // world x
+
+  DragHorizontalInBuildings() : DragHorizontal(kWiggleLength) {}
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ TEST_F(TapFeedbackTest, TapAnimWithoutAColliderRemovesItself) {
 TEST_F(TapFeedbackTest, ClickFeedbackSlideNudgesUntilTheBuildingIsDraggedOpen) {
   GameObject* house = Box("House", "CastOrder0", {0, 0, 0})->gameObject();
   auto* drag = house->AddComponent<DragHorizontalInBuildings>();
+  drag->SetEnabled(false);  // only its opening is read here; its own taps are its tests'
   auto* slide = house->AddComponent<ClickFeedbackSlide>();
   slide->dragScript = drag;
   slide->open = 0;
