@@ -155,6 +155,21 @@ TEST_F(HubThunderTest, WithoutTheHubArtOrCurvesItWarnsAndNeverCrashes) {
   EXPECT_FLOAT_EQ(art->look.nearFogMin, 40);
 }
 
+TEST_F(HubThunderTest, AFlashCutOffByLeavingTheHubRestoresItsLookAndLightningComesAgain) {
+  LoadThunder({AnimationCurve::Linear(0, 0, 1, 1)});
+  StepSeconds(thunder->nextLightning + 0.1f - engine::Time::realtimeSinceStartup());
+  while (art->sets < 3) StepFrames(1);
+  ASSERT_LT(art->look.nearFogMin, 30) << "mid-flash";
+  thunder->gameObject()->SetActive(false);
+  EXPECT_FLOAT_EQ(art->look.nearFogMin, 40);
+  EXPECT_EQ(art->look.skyTopColor, Color(0.2f, 0.3f, 0.6f, 1));
+  EXPECT_TRUE(thunder->shouldLightUp);
+  thunder->gameObject()->SetActive(true);
+  const int sets = art->sets;
+  StepSeconds(25);
+  EXPECT_GT(art->sets, sets) << "the next flash came";
+}
+
 TEST_F(HubThunderTest, TheHubsArtControlIsBrightenedThroughItsShaderGlobals) {
   AudioManager::Instance();
   HubArtControll* hubArt = nullptr;
