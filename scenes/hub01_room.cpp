@@ -1,5 +1,6 @@
 #include "scenes/hub01_room.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "framework/rooms/hub01.h"
@@ -64,6 +65,14 @@ Hub01Room BuildHub01Room(SceneBuilder& b, LevelRig& rig) {
     forest->well = well;
     forest->cShop = shop;
   }
+
+  HubEffectsLayout look;
+  look.level = 1;
+  look.hubPath = "RoomManager/Hub01";
+  look.windDir = 0.5f;
+  look.turbulence = 0.2f;
+  look.meteorHours = {2, 5};
+  out.effects = BuildHubEffects(b, out.turning, rig.mainCamera()->gameObject(), look);
 
   // Left of the platform's middle, in view from the outside.
   out.train = BuildTrain(b, out.hub, out.station, N::_01_TicketBooth, {-5, -1, 0});

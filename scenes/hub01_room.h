@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/cameras/zoom_cam.h"
+#include "scenes/hub_effects.h"
 #include "scenes/hub_turning.h"
 
 namespace engine {
@@ -19,13 +20,15 @@ struct LevelRig;
 // turning ring with the hub clock, the doors of the clock shop (west), the house
 // (east) and the well (south), and the station (north) where the train stands beside
 // the ticket booth. A tap on a door zooms through the rig's zoom camera and leaves the
-// hub; its first entry plays the arrival in the clock world.
+// hub; its first entry plays the arrival in the clock world. The forest, lanterns,
+// lights, sky and the clock's lights turn with the ring.
 struct Hub01Room {
   Hub01* hub = nullptr;
   HubTurning turning;
   RoomChangeTrigger* doors = nullptr;
   engine::GameObject* station = nullptr;
   engine::GameObject* train = nullptr;  // null until the level change is built
+  HubEffects effects;
 };
 
 // The rig's zooms for this hub: entry 0 the outside view, then the close-ups.

@@ -112,7 +112,7 @@ TreeAnim* BuildTree(SceneBuilder& b, const std::string& name, GameObject* parent
 
 }  // namespace
 
-HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout& layout,
+HubTrees BuildHubTrees(SceneBuilder& b, GameObject* view, const HubTreesLayout& layout,
                        GameObject* parent) {
   HubTrees out;
   Atlas atlas;
@@ -136,7 +136,9 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout
   SCENE_LINK(b, out.wind, clock, layout.clockPath);
 
   // Before the tree animator, so the trees follow this frame's facing.
-  out.segments = b.Object("Segments", root).Add<HubSegmentManager>();
+  out.segments = b.Object("Segments", root).Add<HubSegmentManager>([&](HubSegmentManager& m) {
+    m.contentTurns = layout.ringTurns;
+  });
   SCENE_LINK(b, out.segments, clock, layout.clockPath);
 
   // Tree types and their templates, kept hidden: the pools copy them.
@@ -254,7 +256,7 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* turner, const HubTreesLayout
     a.whiteMaskMagnitude = 0.4f;
     a.materials = {hillMaterial};
     a.hillTextures = {atlas.texture};
-    if (turner) a.swipeCam = turner->transform();
+    if (view) a.swipeCam = view->transform();
   });
   return out;
 }

@@ -35,6 +35,9 @@ struct HubTreesLayout {
   float windDir = 0.6f;
   float turbulence = 0.3f;
   bool sorter = false;  // add a SortRenderers for a scene that has none
+  // The forest stands on the hub's turning ring (parent under "Turn", which the clock
+  // turns) before a camera that stays: the slices shown are those before the camera.
+  bool ringTurns = false;
 };
 
 // The pieces the builder made, for the level scenes and the tests.
@@ -55,9 +58,10 @@ struct HubTrees {
 
 // "HubTrees" under parent (a root when null): the wind, the segment manager, three
 // tree types with their hidden templates, the placed, dead and background trees, hills
-// and bushes sorted into the 24 slices, and the art control watching the turning
-// object (the hub's MoveCameraSwipe object, whose clock is at layout.clockPath).
-HubTrees BuildHubTrees(SceneBuilder& b, engine::GameObject* turner, const HubTreesLayout& layout,
+// and bushes sorted into the 24 slices, and the art control watching the view (the
+// object whose forward is the hub camera's: a turning camera rig, or the main camera
+// of a hub whose ring turns). The hub's clock is at layout.clockPath.
+HubTrees BuildHubTrees(SceneBuilder& b, engine::GameObject* view, const HubTreesLayout& layout,
                        engine::GameObject* parent = nullptr);
 
 }  // namespace game

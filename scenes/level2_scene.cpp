@@ -1,8 +1,11 @@
 #include "scenes/level2_scene.h"
 
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "framework/rooms/hub02.h"
 #include "framework/sound/play_forest_ambience.h"
+#include "scenes/hub_effects.h"
 #include "scenes/hub_turning.h"
 #include "scenes/level1_intro.h"
 #include "scenes/level_change.h"
@@ -26,6 +29,15 @@ void BuildLevel2Scene(engine::Scene& scene) {
                                     .At(HubTurning::Spot(0))
                                     .Rotated(HubTurning::FacingCentre(0));
   rig.forAmb->tStation = station;
+  // A stormy hub: rain, a gusting wind from the other side and lightning.
+  HubEffectsLayout look;
+  look.level = 2;
+  look.hubPath = "RoomManager/Hub02";
+  look.windDir = -0.9f;
+  look.turbulence = 0.6f;
+  look.ambient = engine::Color(0.35f, 0.38f, 0.45f, 1);
+  look.thunder = true;
+  BuildHubEffects(b, turning, rig.mainCamera()->gameObject(), look);
   BuildTrain(b, hub, station, N::_02_PostOffice, {-5, -1, 0});
   BuildEndTextRoom(b, rig.rooms, 1);
   BuildTimeTravelDisplay(b, rig.effects.cam);

@@ -1,8 +1,11 @@
 #include "scenes/level3_scene.h"
 
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "framework/rooms/hub03.h"
 #include "framework/sound/play_forest_ambience.h"
+#include "scenes/hub_effects.h"
 #include "scenes/hub_turning.h"
 #include "scenes/level_change.h"
 #include "scenes/level_rig.h"
@@ -17,7 +20,15 @@ void BuildLevel3Scene(engine::Scene& scene) {
   rig.forAmb->isLevel3 = true;
   Hub03* hub = rig.rooms.AddRoom<Hub03>(b, "Hub03");
   hub->zoom = rig.zoom();
-  BuildHubTurning(b, hub);
+  HubTurning turning = BuildHubTurning(b, hub);
+  HubEffectsLayout look;
+  look.level = 3;
+  look.hubPath = "RoomManager/Hub03";
+  look.windDir = 0.3f;
+  look.turbulence = 0.1f;
+  look.meteorHours = {9, 12};
+  look.ambient = engine::Color(0.5f, 0.48f, 0.6f, 1);
+  BuildHubEffects(b, turning, rig.mainCamera()->gameObject(), look);
   BuildLevel3EndScreen(b, rig.mainCamera());
 }
 

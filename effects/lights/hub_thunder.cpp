@@ -72,6 +72,12 @@ void HubThunder::Update() {
   if (Time::realtimeSinceStartup() > nextLightning) StartRoutine(Lightning());
 }
 
+void HubThunder::OnDisable() {
+  if (shouldLightUp) return;
+  if (IHubLook* hub = hubC.get()) hub->SetHubLook({startValue, skyColor, fogColor, mistColor});
+  ScheduleNext();
+}
+
 Routine HubThunder::Thunder() {
   co_await WaitForSeconds(2 * Random::Range(0.1f, 0.25f));
   AudioManager::Instance()->TriggerEvent("thunder_roll_one_shot", gameObject());

@@ -29,6 +29,10 @@ class HubThunder : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  // A flash cut off by the hub being left (its routine stops with the object) gives the
+  // hub its own look back and waits for the next one, so the hub is neither left
+  // brightened nor without lightning for the rest of the run.
+  void OnDisable() override;
 
   // What a curve gives at t, with the rule for curves that end early.
   static float ReadCurve(const engine::AnimationCurve& curve, float t);

@@ -57,6 +57,18 @@ void HubArtControll::SetShaders() {
   Shader::SetGlobalVector(WorldCenter, Vector4(0, 0, 0, 0));
 }
 
+HubLook HubArtControll::GetHubLook() const {
+  return {nearFogMin, skyTopColor, fogColor, mistColor};
+}
+
+void HubArtControll::SetHubLook(const HubLook& look) {
+  nearFogMin = look.nearFogMin;
+  skyTopColor = look.skyTopColor;
+  fogColor = look.fogColor;
+  mistColor = look.mistColor;
+  SetShaders();
+}
+
 void HubArtControll::OnEnable() {
   SpriteLOD::LODControll = this;
   SetShaders();
@@ -72,9 +84,10 @@ void HubArtControll::LateUpdate() {
                                              engine::Mathf::Sin(-0.08f * cloudTime), 0));
   if (const engine::Transform* cam = swipeCam.get()) {
     // Looking within about 41 degrees of -x, the ground is lit only while the clock
-    // shop is open.
-    const bool on =
-        Vector3::Dot(cam->forward(), Vector3(-1, 0, 0)) < 0.75f || ClockShopOpening::IsOpen;
+    // shop is open. The view is taken in the art control's frame, so a hub whose ring
+    // turns under a camera that stays reads it as a turning camera would.
+    const Vector3 forward = transform()->InverseTransformDirection(cam->forward());
+    const bool on = Vector3::Dot(forward, Vector3(-1, 0, 0)) < 0.75f || ClockShopOpening::IsOpen;
     if (on != lightsActive) {
       lightsActive = on;
       Shader::SetGlobalFloat(GroundLightFactor, on ? 1.0f : 0.0f);

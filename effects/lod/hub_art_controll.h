@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "effects/lights/i_hub_look.h"
 #include "effects/lod/i_controll_lods.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -21,8 +22,10 @@ namespace game {
 
 // A hub's look: the shader globals its materials read (fog, sky, clouds, mist,
 // watercolour, the sprites' white mask, the ground light) and the level rule by
-// distance from the hub's centre.
-class HubArtControll : public HorvikSingleton<HubArtControll>, public IControllLODs {
+// distance from the hub's centre. The hub's thunder reads and writes its look.
+class HubArtControll : public HorvikSingleton<HubArtControll>,
+                       public IControllLODs,
+                       public IHubLook {
  public:
   // Fog distances, units from the camera.
   bool fogActive = true;
@@ -57,8 +60,10 @@ class HubArtControll : public HorvikSingleton<HubArtControll>, public IControllL
   std::vector<std::shared_ptr<engine::Material>> materials;      // the hill materials
   std::vector<std::shared_ptr<engine::Texture2D>> hillTextures;  // only the first is used
 
-  engine::Ref<engine::Transform> swipeCam;  // the hub camera; empty: the ground light is left alone
-  bool lightsActive = false;                // the ground lights are on
+  // The hub camera, its forward read in this object's frame; empty: the ground light is
+  // left alone.
+  engine::Ref<engine::Transform> swipeCam;
+  bool lightsActive = false;  // the ground lights are on
 
   // Horizontal distances from the centre of the level rule, units.
   static constexpr float frontBlurMax = 50;
@@ -92,6 +97,10 @@ class HubArtControll : public HorvikSingleton<HubArtControll>, public IControllL
   // Level 0 between 50 and 150 units out, 1 nearer and up to 280, 2 beyond.
   int GetLODLevel(const engine::Vector3& pos) override;
   void SetShaders();
+
+  HubLook GetHubLook() const override;
+  // Stores the near fog minimum and the sky-top, fog and mist colours, then SetShaders.
+  void SetHubLook(const HubLook& look) override;
 
   // Becomes the level rule and applies its settings.
   void OnEnable() override;

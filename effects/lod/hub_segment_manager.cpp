@@ -37,7 +37,8 @@ bool HubSegmentManager::IsVisible(int ID, int segment) {
 }
 
 void HubSegmentManager::Add(engine::GameObject* go) {
-  segments[static_cast<std::size_t>(GetSegment(go->transform()->position()))].emplace_back(go);
+  const engine::Vector3 pos = transform()->InverseTransformPoint(go->transform()->position());
+  segments[static_cast<std::size_t>(GetSegment(pos))].emplace_back(go);
   go->SetActive(false);
 }
 
@@ -64,7 +65,7 @@ void HubSegmentManager::LateUpdate() {
   float angle = 180;
   if (!lookAtWell) {
     if (const Clock* c = clock.get()) {
-      angle = c->MinuteAngle();
+      angle = contentTurns ? -c->MinuteAngle() : c->MinuteAngle();
     } else {
       angle = 0;
       if (!saidNoClock_) {

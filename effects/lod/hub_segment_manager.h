@@ -27,6 +27,9 @@ class HubSegmentManager : public HorvikSingleton<HubSegmentManager> {
 
   engine::Ref<Clock> clock;  // its minute angle is the facing direction; empty: 0 (warned once)
   bool lookAtWell = false;   // face 180 degrees whatever the clock says
+  // The content turns by the clock's angle under a camera that stays (the level scenes'
+  // hubs turn their ring): the view then faces the opposite bearing in the content's frame.
+  bool contentTurns = false;
   // Every sprite renderer in these hierarchies is one slice object.
   std::vector<engine::Ref<engine::Transform>> spriteGroups;
   // Every direct child of these is one slice object.
@@ -45,7 +48,8 @@ class HubSegmentManager : public HorvikSingleton<HubSegmentManager> {
   // The bearing of pos round the vertical axis from +z, degrees in [0, 360); 0 on the axis.
   static float Bearing(const engine::Vector3& pos);
 
-  // Sorts the groups into slices and hides them; the base's scene search does not run.
+  // Sorts the groups into slices by their positions in the manager's frame (the world's
+  // for a manager at the origin) and hides them; the base's scene search does not run.
   void Awake() override;
   void LateUpdate() override;
 

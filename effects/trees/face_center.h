@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/lights/i_lamp_pivot.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
@@ -12,8 +13,9 @@ class Transform;
 namespace game {
 
 // Turns its object to face the hub's vertical axis, then by localRot; the facing is
-// worked out again only when the object has moved.
-class FaceCenter : public engine::Component {
+// worked out again only when the object has moved. A lantern animator swings it as a
+// lamp pivot.
+class FaceCenter : public engine::Component, public ILampPivot {
  public:
   engine::Vector3 localRot;                                   // Euler degrees added after facing
   engine::Vector3 savedPos;                                   // world position when last faced
@@ -22,7 +24,7 @@ class FaceCenter : public engine::Component {
 
   void FaceIt(bool forceUpdate);
   // The facing followed by animRot.
-  void FaceIt(const engine::Quaternion& animRot);
+  void FaceIt(const engine::Quaternion& animRot) override;
 
   void Awake() override;
   void OnEnable() override;

@@ -132,7 +132,8 @@ void TreeAnimator::PlaceTrees() {
       }
     }
     if (treeAnims[static_cast<std::size_t>(type)].empty()) continue;
-    const Vector3 pos = tree->position();
+    // In the animator's frame, so a hub whose forest turns lends each tree where it stands.
+    const Vector3 pos = transform()->InverseTransformPoint(tree->position());
     segments[static_cast<std::size_t>(HubSegmentManager::GetSegment(pos))].AddTree(
         pos, type, HubSegmentManager::Bearing(pos) / 360.0f);
     tree->gameObject()->SetActive(false);

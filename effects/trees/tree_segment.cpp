@@ -1,6 +1,7 @@
 #include "effects/trees/tree_segment.h"
 
 #include "effects/trees/tree_anim.h"
+#include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 
 namespace game {
@@ -24,7 +25,8 @@ void TreeAnimator::TreeSegment::Activate(const TreeAnimator& owner) {
     TreeAnim* tree = GetTreeAnim(treeTypes[i]);
     // The rest of the segment stays bare, trees of other types included.
     if (!tree) break;
-    tree->SetActive(treePositions[i], animOffsets[i] * 2.0f * engine::Mathf::PI * 40.0f);
+    tree->SetActive(owner.transform()->TransformPoint(treePositions[i]),
+                    animOffsets[i] * 2.0f * engine::Mathf::PI * 40.0f);
     tree->AnimUpdate(owner.animTime, owner.myForce, true);
     anims.emplace_back(tree);
   }
@@ -46,7 +48,8 @@ void TreeAnimator::TreeSegment::UpdateSegment(bool visible, bool forceUpdate,
     // Lent trees pair up with the placed ones in order.
     for (std::size_t i = 0; i < anims.size() && i < treePositions.size(); ++i) {
       if (TreeAnim* tree = anims[i].get()) {
-        tree->SetActive(treePositions[i], animOffsets[i] * 2.0f * engine::Mathf::PI * 40.0f);
+        tree->SetActive(owner.transform()->TransformPoint(treePositions[i]),
+                        animOffsets[i] * 2.0f * engine::Mathf::PI * 40.0f);
       }
     }
   } else if (!visible && active) {

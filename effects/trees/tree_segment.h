@@ -17,7 +17,7 @@ class TreeAnimator::TreeSegment {
   static constexpr std::size_t kCapacity = 100;
 
   bool active = false;
-  std::vector<engine::Vector3> treePositions;
+  std::vector<engine::Vector3> treePositions;  // in the tree animator's frame
   std::vector<int> treeTypes;
   std::vector<float> animOffsets;  // bearing round the hub, 0..1
   std::vector<engine::Ref<TreeAnim>> anims;

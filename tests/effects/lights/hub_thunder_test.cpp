@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "effects/lights/hub_thunder.h"
 #include "effects/lights/i_hub_look.h"
+#include "effects/lod/hub_art_controll.h"
 #include "engine/audio/aurix.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "engine/math/vector4.h"
+#include "engine/render/shader.h"
 #include "framework/sound/audio_manager.h"
+#include "scenes/hub_thunder.h"
 #include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {
@@ -148,6 +153,62 @@ TEST_F(HubThunderTest, WithoutTheHubArtOrCurvesItWarnsAndNeverCrashes) {
   StepSeconds(30);
   EXPECT_FALSE(Thunders().empty()) << "thunder without curves keeps the hub's look";
   EXPECT_FLOAT_EQ(art->look.nearFogMin, 40);
+}
+
+TEST_F(HubThunderTest, AFlashCutOffByLeavingTheHubRestoresItsLookAndLightningComesAgain) {
+  LoadThunder({AnimationCurve::Linear(0, 0, 1, 1)});
+  StepSeconds(thunder->nextLightning + 0.1f - engine::Time::realtimeSinceStartup());
+  while (art->sets < 3) StepFrames(1);
+  ASSERT_LT(art->look.nearFogMin, 30) << "mid-flash";
+  thunder->gameObject()->SetActive(false);
+  EXPECT_FLOAT_EQ(art->look.nearFogMin, 40);
+  EXPECT_EQ(art->look.skyTopColor, Color(0.2f, 0.3f, 0.6f, 1));
+  EXPECT_TRUE(thunder->shouldLightUp);
+  thunder->gameObject()->SetActive(true);
+  const int sets = art->sets;
+  StepSeconds(25);
+  EXPECT_GT(art->sets, sets) << "the next flash came";
+}
+
+TEST_F(HubThunderTest, TheHubsArtControlIsBrightenedThroughItsShaderGlobals) {
+  AudioManager::Instance();
+  HubArtControll* hubArt = nullptr;
+  Load([&](SceneBuilder& b) {
+    engine::GameObject* hub = b.Object("Hub");
+    hubArt = b.Object("Art", hub).Add<HubArtControll>([](HubArtControll& a) {
+      a.nearFogMax = 20;
+      a.nearFogMin = 60;
+      a.farFogMin = 250;
+      a.farFogMax = 480;
+      a.skyTopColor = Color(0.2f, 0.3f, 0.6f, 1);
+      a.fogColor = Color(0.4f, 0.4f, 0.5f, 1);
+      a.mistColor = Color(0.6f, 0.5f, 0.4f, 0.5f);
+    });
+    thunder = BuildHubThunder(b, hub, "Hub/Art");
+  });
+  ASSERT_EQ(thunder->hubC.get(), static_cast<IHubLook*>(hubArt));
+  EXPECT_FLOAT_EQ(thunder->startValue, 60);
+  EXPECT_EQ(thunder->skyColor, Color(0.2f, 0.3f, 0.6f, 1));
+
+  // Into the flash: the fog comes in and the sky pales, on the globals the hub reads.
+  StepSeconds(thunder->nextLightning + 0.1f - engine::Time::realtimeSinceStartup());
+  ASSERT_FALSE(thunder->shouldLightUp);
+  float nearest = 60;
+  float palest = 0;
+  while (!thunder->shouldLightUp) {
+    StepFrames(1);
+    const engine::Vector4 d = engine::Shader::GetGlobalVector(HubArtControll::Distances);
+    EXPECT_FLOAT_EQ(d.y, hubArt->nearFogMin);
+    EXPECT_FLOAT_EQ(d.x, 20) << "the rest of the look stays";
+    nearest = std::min(nearest, d.y);
+    palest = std::max(palest, engine::Shader::GetGlobalColor(HubArtControll::SkyTop).r);
+  }
+  EXPECT_LT(nearest, 30);
+  EXPECT_GT(palest, 0.6f);
+  EXPECT_FLOAT_EQ(engine::Shader::GetGlobalVector(HubArtControll::Distances).y, 60)
+      << "back to the hub's own look";
+  EXPECT_EQ(hubArt->skyTopColor, Color(0.2f, 0.3f, 0.6f, 1));
+  EXPECT_EQ(hubArt->mistColor, Color(0.6f, 0.5f, 0.4f, 0.5f));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "effects/lights/i_lamp_pivot.h"
 #include "effects/lights/lantern_animator.h"
+#include "effects/trees/face_center.h"
 #include "effects/wind_and_force.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "tests/effects/scene_test_fixture.h"
 
@@ -85,6 +87,36 @@ TEST_F(LanternAnimatorTest, LampsSwingOutOfStepAndFollowTheWindWithADampedSwing)
   EXPECT_GT(peak, 1.0f) << "overshoots on the way";
   EXPECT_NEAR(animator->myForce, 1.0f, 0.1f) << "and settles on the wind";
   EXPECT_GT(pivots[0]->last, 3.0f) << "tilted with the wind";
+}
+
+TEST_F(LanternAnimatorTest, TheHubsFacingIsTheLampPivot) {
+  const engine::Vector3 spots[] = {{10, 2, 0}, {0, 3, -10}, {-6, 1, 6}};
+  std::vector<FaceCenter*> faces;
+  Load([&](SceneBuilder& b) {
+    SceneNode root = b.Object("Lanterns");
+    for (const engine::Vector3& at : spots) {
+      faces.push_back(b.Object("Lantern", root).At(at).Add<FaceCenter>([](FaceCenter& f) {
+        f.localRot = {0, 180, 0};
+      }));
+    }
+    animator = root.Add<LanternAnimator>([&](LanternAnimator& a) {
+      for (FaceCenter* f : faces) a.lampPivots.emplace_back(f);
+    });
+  });
+  WindAndForce::CurrentForce = 0.8f;
+  StepSeconds(3);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Vector3 p = spots[i];
+    const engine::Quaternion facing =
+        engine::Quaternion::LookRotation({-p.x, 0, -p.z}) * engine::Quaternion::Euler(0, 180, 0);
+    const float swing = LanternAnimator::SwingAngle(
+        animator->myForce, animator->animTime * 2 + animator->randomOffset[i]);
+    EXPECT_LT(engine::Quaternion::Angle(
+                  faces[i]->transform()->rotation(),
+                  facing * engine::Quaternion::AngleAxis(swing, engine::Vector3::forward)),
+              0.01f);
+  }
 }
 
 TEST_F(LanternAnimatorTest, WithoutPivotsItWarnsOnce) {

@@ -131,5 +131,45 @@ TEST_F(HubArtTest, CloudTimeRunsAndTheGroundLightFollowsTheView) {
   EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("GroundLightFactor"), 1) << "the open shop lights it";
 }
 
+TEST_F(HubArtTest, OnATurningRingTheViewIsReadInTheRingsFrame) {
+  // The camera stays looking along +z; the art control turns with the ring under it.
+  engine::GameObject* ring = nullptr;
+  Load([&](SceneBuilder& b) {
+    cam = b.Object("Camera");
+    ring = b.Object("Turn");
+    art = b.Object("Art", ring).Add<HubArtControll>([&](HubArtControll& a) {
+      a.swipeCam = cam->transform();
+    });
+  });
+  struct Case {
+    float ringAngle;
+    bool lit;
+  };
+  // Turned by +90, the ring shows the camera its -x side: the clock shop's, dark while shut.
+  for (const Case& c : {Case{0, true}, Case{90, false}, Case{270, true}, Case{100, false}}) {
+    ring->transform()->SetLocalEulerAngles({0, c.ringAngle, 0});
+    StepFrames(1);
+    EXPECT_EQ(art->lightsActive, c.lit) << c.ringAngle;
+  }
+}
+
+TEST_F(HubArtTest, TheHubLookReadsAndWritesTheFourSettingsWithTheGlobals) {
+  LoadArt(true);
+  IHubLook* look = art;
+  const HubLook was = look->GetHubLook();
+  EXPECT_FLOAT_EQ(was.nearFogMin, 2);
+  EXPECT_EQ(was.skyTopColor, Color(0.4f, 0.5f, 0.6f, 1));
+  EXPECT_EQ(was.fogColor, Color(0.1f, 0.2f, 0.3f, 1));
+  EXPECT_EQ(was.mistColor, Color(0.25f, 0.5f, 0.75f, 1));
+  look->SetHubLook(
+      {7, Color(1, 1, 1, 1), Color(0.9f, 0.9f, 0.9f, 1), Color(0.8f, 0.8f, 0.8f, 0.5f)});
+  EXPECT_FLOAT_EQ(art->nearFogMin, 7);
+  ExpectVector("Distances", {1, 7, 3, 4});
+  ExpectColor("SkyTop", Color(1, 1, 1, 1));
+  ExpectColor("FogColor", Color(0.9f, 0.9f, 0.9f, 1));
+  ExpectColor("MistColor", Color(0.8f, 0.8f, 0.8f, 0.5f));
+  ExpectColor("SkyBottom", Color(0.7f, 0.8f, 0.9f, 1));  // the rest stays
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "effects/lod/hub_segment_manager.h"
 #include "effects/trees/toggle_hub_items.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/effects/trees/tree_fixture.h"
 
@@ -112,6 +114,44 @@ TEST_F(SegmentTest, AManagerWithoutClockWarnsOnceAndFacesZero) {
   StepFrames(3);
   EXPECT_EQ(LogCount("HubSegmentManager on Segments: no clock set"), 1u);
   EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 22, 23}));
+}
+
+TEST_F(SegmentTest, ARingTurnedByTheClockShowsTheSlicesBeforeTheCamera) {
+  // The hub's content on a ring that starts a quarter turned and turns with the clock,
+  // as the level scenes' hubs do; the camera stays looking along +z.
+  engine::GameObject* ring = nullptr;
+  Load([&](SceneBuilder& b) {
+    hub = b.Object("Hub");
+    clock = b.Object("HubClock", hub).Add<Clock>();
+    ring = b.Object("Turn", hub).Rotated({0, 90, 0});
+    SceneNode props = b.Object("Props", ring);
+    for (int i = 0; i < 24; ++i) {
+      objects.push_back(
+          b.Object("Prop" + std::to_string(i), props).At(BearingPos(15.0f * i + 7.5f, 80)));
+    }
+    manager = b.Object("Segments", ring).Add<HubSegmentManager>([&](HubSegmentManager& m) {
+      m.contentTurns = true;
+      m.objectGroups.emplace_back(props->transform());
+    });
+    SCENE_LINK(b, manager, clock, "Hub/HubClock");
+  });
+  for (float angle : {0.0f, 90.0f, 200.0f, 350.0f, 4320.0f + 45.0f}) {
+    SCOPED_TRACE(angle);
+    clock->minuteAngle = angle;
+    ring->transform()->SetLocalEulerAngles({0, angle, 0});
+    StepFrames(1);
+    int shown = 0;
+    for (engine::GameObject* prop : objects) {
+      if (!prop->activeSelf()) continue;
+      ++shown;
+      // Five slices about the view: the nearest middle within 7.5 degrees of it.
+      EXPECT_LE(std::abs(engine::Mathf::DeltaAngle(
+                    0, HubSegmentManager::Bearing(prop->transform()->position()))),
+                2 * 15 + 7.5f + 0.01f)
+          << prop->name();
+    }
+    EXPECT_EQ(shown, 5);
+  }
 }
 
 }  // namespace
