@@ -27,7 +27,7 @@ CogwheelPair BuildCogwheelPair(SceneBuilder& b, GameObject* parent, const Vector
   pair.right = BuildWheel<RotateClockCogwheel>(b, "Right", pair.root, {half, 0, 0});
   pair.clicks = pair.right->gameObject()->AddComponent<SoundWheel>();
   pair.clicks->division = kTeeth;
-  pair.clicks->triggerAngle = 6;
+  pair.clicks->triggerAngle = 360.0f / kTeeth;  // the whole slice: each new step clicks
   pair.clicks->brennaSound = clickSound;
   pair.clicks->isoldeSound = std::move(clickSound);
   pair.left->cogWheel = pair.right->gameObject();

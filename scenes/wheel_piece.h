@@ -39,8 +39,8 @@ T* BuildWheel(SceneBuilder& b, std::string name, engine::GameObject* parent,
 }
 
 // The clock machine's meshing pair: "name" with the gears "Left" (it speaks: the drag
-// sounds and speed) and "Right" (it clicks through its SoundWheel, one notch per snap
-// step, posting clickSound for either sister; empty: silent), `spacing` apart along x,
+// sounds and speed) and "Right" (it clicks through its SoundWheel each time it enters
+// another snap step, posting clickSound for either sister; empty: silent), `spacing` apart along x,
 // each the other's partner.
 struct CogwheelPair {
   engine::GameObject* root = nullptr;

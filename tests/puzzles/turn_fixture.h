@@ -42,7 +42,7 @@ class TurnTest : public ControllTest {
     return {p.x, p.y};
   }
   // `pixels` from a world point's place on screen, `degrees` counter-clockwise from right.
-  Vector2 Around(const Vector3& world, float degrees, float pixels = 200) const {
+  Vector2 Around(const Vector3& world, float degrees, float pixels = 60) const {
     const float r = degrees * Mathf::Deg2Rad;
     return ScreenOf(world) + Vector2(std::cos(r) * pixels, std::sin(r) * pixels);
   }
@@ -59,6 +59,24 @@ class TurnTest : public ControllTest {
       at.y += perFrame;
       Hold(1, at);
     }
+  }
+  // While held, the pointer goes round a world point's place on screen, `pixels` out:
+  // from `fromDegrees` on by `degreesPerFrame`, one frame each.
+  void Circle(const Vector3& world, float fromDegrees, float degreesPerFrame, int frames,
+              float pixels = 60) {
+    for (int i = 1; i <= frames; ++i) {
+      Hold(1, Around(world, fromDegrees + degreesPerFrame * static_cast<float>(i), pixels));
+    }
+  }
+  // The value of the latest setting of a parameter on an emitter; NaN when none.
+  static float LastRtpc(const std::string& name, const std::string& emitter) {
+    float value = std::nanf("");
+    for (const engine::AurixCall& c : engine::Aurix::calls()) {
+      if (c.op == engine::AurixOp::SetRTPC && c.name == name && c.emitterName == emitter) {
+        value = c.number;
+      }
+    }
+    return value;
   }
   // The recorded posts and parameters of one emitter, "rtpc" lines without their values.
   std::vector<std::string> SoundsOf(const std::string& emitter) const {
