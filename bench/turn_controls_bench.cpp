@@ -1,15 +1,19 @@
 // Frame cost of ten turning controls dragged at once (the pointer polled, the press's ray
 // casts, the drag speeds sent and the ratchets clicking), and the heap allocations per
-// frame once warm.
+// frame once warm. TenControlsDragged runs whole grabs (press, held frames, release, the
+// snaps); TenControlsHeld only the held frames, with silent ratchets, so that it counts
+// what the controls themselves allocate and not the sound service's posted events.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics/pointer_target.h"
 #include "engine/screen/screen.h"
 #include "framework/cameras/swipe_lake_grav.h"
 #include "framework/core/sister_set.h"
@@ -52,28 +56,27 @@ struct Controls {
   // them, so that every control follows the same pointer.
   void HoldAll() {
     for (bool* held : {&gears.left->isActive, &gears.right->isActive, &needles[0]->isActive,
-                       &needles[1]->isActive, &ratchet->isActive, &hand->isActive,
-                       &wheel->isActive, &digits.wheels[0]->isActive, &digits.wheels[1]->isActive,
-                       &lid->isActive}) {
+                       &needles[1]->isActive, &ratchet->isActive, &hand->isActive, &wheel->isActive,
+                       &digits.wheels[0]->isActive, &digits.wheels[1]->isActive, &lid->isActive}) {
       *held = true;
     }
   }
 };
 
-Controls Build(Scene* scene) {
+Controls Build(Scene* scene, const std::string& clickSound) {
   Controls c;
   SceneBuilder b(*scene);
   BuildMainCamera(b, {0, 0, -10});
   BuildInputService(b);
   b.Object("SwipeCam").Add<SwipeLakeGrav>();
-  c.gears = BuildCogwheelPair(b, nullptr, {-4, 2, 0}, "intro_wind_tick");
+  c.gears = BuildCogwheelPair(b, nullptr, {-4, 2, 0}, clickSound);
   c.needles[0] = BuildWheel<RotateMailNeedle>(b, "NeedleA", nullptr, {0, 2, 0});
   c.needles[1] = BuildWheel<RotateMailNeedle>(b, "NeedleB", nullptr, {2.5f, 2, 0});
   c.ratchet = BuildWheel<RotateParalute>(b, "Ratchet", nullptr, {5, 2, 0});
   SoundWheel* notches = c.ratchet->gameObject()->AddComponent<SoundWheel>();
   notches->division = 16;
   notches->triggerAngle = 22.5f;
-  notches->brennaSound = notches->isoldeSound = "intro_wind_tick";
+  notches->brennaSound = notches->isoldeSound = clickSound;
   c.hand = BuildWheel<Rot>(b, "Hand", nullptr, {-4, -2, 0});
   c.wheel = BuildRotWheel(b, "Wheel", nullptr, {-1.5f, -2, 0}, "SwipeCam");
   c.digits = BuildNumberWheels(b, nullptr, {1.5f, -2, 0}, 2, true);
@@ -82,9 +85,10 @@ Controls Build(Scene* scene) {
   return c;
 }
 
-// Frame f of the cycle: the pointer's input for it, queued before the frame.
-void QueueInput(int f, Vector2 press) {
-  const int phase = f % kCycle;
+// Frame f of the cycle: the pointer's input for it, queued before the frame; held: the
+// press never ends.
+void QueueInput(int f, Vector2 press, bool held) {
+  const int phase = held && f > 0 ? 1 + f % (kCycle - 2) : f % kCycle;
   if (phase == 0) {
     InputDriver::Press(press);
   } else if (phase == kCycle - 1) {
@@ -95,7 +99,7 @@ void QueueInput(int f, Vector2 press) {
   }
 }
 
-void TenControlsDragged(benchmark::State& state) {
+void Run(benchmark::State& state, bool held) {
   test::ScratchFolder data("clockworld-bench-turn");
   setenv("CLOCKWORLD_DATA_DIR", data.path().c_str(), 1);
   {
@@ -105,7 +109,7 @@ void TenControlsDragged(benchmark::State& state) {
     SisterSet::SetBrenna(true);
     Scene* scene = SceneManager::GetActiveScene();
     Controls c;
-    engine.Build(scene, [&] { c = Build(scene); });
+    engine.Build(scene, [&] { c = Build(scene, held ? "" : "intro_wind_tick"); });
     AudioManager::Instance();
     engine.Step(kDt);
     Vector2 press;
@@ -116,7 +120,7 @@ void TenControlsDragged(benchmark::State& state) {
 
     int frame = 0;
     auto step = [&] {
-      QueueInput(frame, press);
+      QueueInput(frame, press, held);  // queuing input allocates
       test::AllocationScope scope;
       engine.Step(kDt);
       if (frame % kCycle == 0) c.HoldAll();
@@ -134,11 +138,14 @@ void TenControlsDragged(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
-    state.counters["clicks"] = benchmark::Counter(
-        static_cast<double>(Aurix::CountCalls(AurixOp::PostEvent, "intro_wind_tick")));
+    if (held) state.counters["all_held"] = c.gears.left->isActive && c.lid->isActive ? 1 : 0;
   }
 }
+
+void TenControlsDragged(benchmark::State& state) { Run(state, false); }
+void TenControlsHeld(benchmark::State& state) { Run(state, true); }
 BENCHMARK(TenControlsDragged);
+BENCHMARK(TenControlsHeld);
 
 }  // namespace
 
