@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The second handle of a clock to be set: a Rot in every respect, steps and speed
+// The second handle of a clock to be set: a Rot in all it does, steps and speed
 // included, under its own name for the scenes.
 class RotMinute : public Rot {};
 
