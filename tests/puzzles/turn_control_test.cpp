@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "tests/support/engine_test.h"
 
@@ -61,6 +62,94 @@ TEST_F(IveBeenTappedTest, OnlyTheNearestColliderUnderThePointerCounts) {
   PointAt({0, 0, 0});
   EXPECT_FALSE(TurnControl::IveBeenTapped(own)) << "hidden behind a nearer collider";
   EXPECT_FALSE(TurnControl::IveBeenTapped(nullptr));
+}
+
+// What a control hands the snap easing: its value, its held flag and the part it turns.
+class Snapped final : public Component {
+ public:
+  float value = 0;
+  bool held = false;
+};
+
+class SnapAnimationTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    part = Make("Part");
+    part->transform()->SetLocalEulerAngles({20, 30, 0});
+    snapped = part->AddComponent<Snapped>();
+    StepFrames(1);  // the easing's first step reads this frame's time, as in a release frame
+  }
+  RoutineHandle Snap(float from, int steps, float speed, Transform* turn) {
+    snapped->value = from;
+    return snapped->StartRoutine(
+        TurnControl::SnapAnimation(&snapped->value, &snapped->held, turn, steps, speed));
+  }
+  GameObject* part = nullptr;
+  Snapped* snapped = nullptr;
+};
+
+TEST_F(SnapAnimationTest, EachSpeedLastsItsFramesAndLandsExactlyOnTheStep) {
+  // At 1/32 s a frame: speed 10 (0.1 s) takes 4 steps, 5 (0.2 s) 7, 2 (0.5 s) 16; the
+  // first step is in the frame of the release.
+  struct Case {
+    float from;
+    int steps;
+    float speed;
+    float to;
+    int stepsToLand;
+  };
+  const std::vector<Case> cases{
+      {3.5f, 48, 10, 0, 4},
+      {100, 29, 5, 99.31035f, 7},
+      {200, 4, 2, 180, 16},
+      {-20, 10, 5, -36, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    RoutineHandle run = Snap(c.from, c.steps, c.speed, nullptr);
+    const float firstStep = c.from + (c.to - c.from) * kFrame * c.speed;
+    EXPECT_NEAR(snapped->value, firstStep, 1e-3f) << "moved in the frame it started";
+    StepFrames(c.stepsToLand - 2);
+    EXPECT_NE(snapped->value, c.to) << "one step short";
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(snapped->value, TurnControl::SnapAngle(c.from, c.steps));
+    EXPECT_NEAR(snapped->value, c.to, 1e-4f);
+    StepFrames(1);
+    EXPECT_FALSE(run.IsRunning());
+  }
+}
+
+TEST_F(SnapAnimationTest, ItTurnsThePartFlatAboutZAndStopsWhereAGrabFindsIt) {
+  RoutineHandle run = Snap(10, 48, 5, part->transform());
+  const float firstStep = snapped->value;
+  Vector3 euler = part->transform()->localEulerAngles();
+  EXPECT_NEAR(euler.x, 0, 1e-3f) << "the tilt is lost";
+  EXPECT_NEAR(euler.y, 0, 1e-3f);
+  EXPECT_NEAR(euler.z, firstStep, 1e-3f);
+  snapped->held = true;
+  StepFrames(1);
+  EXPECT_EQ(snapped->value, firstStep) << "a grab leaves the value where it was";
+  EXPECT_FALSE(run.IsRunning());
+  snapped->held = false;
+  StepFrames(3);
+  EXPECT_EQ(snapped->value, firstStep) << "letting go again needs a new easing";
+}
+
+TEST(TurnControlTest, TurnedAngleIsTheShortWayRoundWhicheverWay) {
+  struct Case {
+    float fromZ;
+    float toZ;
+    float turned;
+  };
+  const std::vector<Case> cases{{0, 10, 10},   {10, 0, 10},   {350, 10, 20},
+                                {10, 350, 20}, {0, 200, 160}, {30, 30, 0}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(
+        TurnControl::TurnedAngle(Quaternion::Euler(0, 0, c.fromZ), Quaternion::Euler(0, 0, c.toZ)),
+        c.turned, 1e-3f)
+        << c.fromZ << " to " << c.toZ;
+  }
 }
 
 }  // namespace
