@@ -94,7 +94,7 @@ std::string Usage() {
          "  --screen WxH     screen size in pixels\n"
          "  --dpi N          screen dots per inch\n"
          "  --device-time T  the device's local time, \"YYYY-MM-DD HH:MM:SS\"\n"
-         "  --verbose        echo the log to standard error\n"
+         "  --verbose        echo the log to standard error, developers' debug lines too\n"
          "  --help, --version\n";
 }
 
@@ -243,6 +243,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     if (o.screenWidth > 0) engine::Screen::SetResolution(o.screenWidth, o.screenHeight);
     if (o.dpi > 0) engine::Screen::SetDpi(o.dpi);
     engine::Debug::SetEcho(o.verbose);
+    engine::Debug::SetDebugMessages(o.verbose);
     int logListener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
       run.log.push_back(e.message);
       if (e.type == engine::LogType::Warning) ++warnings;
@@ -337,6 +338,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     engine::Trace::SetSink({});
     engine::Debug::RemoveListener(logListener);
     engine::Debug::SetEcho(false);
+    engine::Debug::SetDebugMessages(false);
   }
   if (!failure.empty()) err << failure << "\n";
   out << (exitCode == 0 ? "result: ok\n" : "result: FAILED\n");

@@ -35,7 +35,7 @@ void RotateLidThereandBack::Update() {
   if (isClosed) {
     // The engine's log has no debug level: this goes out as a plain line, every frame of the
     // shutting.
-    Debug::Log("closed");
+    Debug::LogDebug("closed");
     if (Transform* to = target.get()) {
       transform()->SetRotation(
           Quaternion::RotateTowards(transform()->rotation(), to->rotation(), speed * dt * 10));

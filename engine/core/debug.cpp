@@ -12,6 +12,7 @@ struct LogState {
   std::vector<std::pair<int, Debug::Listener>> listeners;
   int nextListener = 1;
   bool echo = false;
+  bool debugMessages = false;
   bool dispatching = false;
 };
 
@@ -49,6 +50,9 @@ void Debug::Write(LogType type, std::string message) {
     s.entries.erase(s.entries.begin(), s.entries.begin() + kCapacity / 10);
   s.entries.push_back(std::move(entry));
 }
+
+void Debug::SetDebugMessages(bool on) { state().debugMessages = on; }
+bool Debug::DebugMessages() { return state().debugMessages; }
 
 int Debug::AddListener(Listener listener) {
   LogState& s = state();

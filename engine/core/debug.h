@@ -28,6 +28,11 @@ class Debug {
   static void Log(std::string_view format, const Args&... args) {
     Write(LogType::Log, Format(format, args...));
   }
+  // A developer's trace: dropped (not even formatted) unless debug messages are on.
+  template <typename... Args>
+  static void LogDebug(std::string_view format, const Args&... args) {
+    if (DebugMessages()) Write(LogType::Log, Format(format, args...));
+  }
   template <typename... Args>
   static void LogWarning(std::string_view format, const Args&... args) {
     Write(LogType::Warning, Format(format, args...));
@@ -63,6 +68,9 @@ class Debug {
   static std::size_t CountContaining(std::string_view text);
   // Echo to standard error (the runner turns it on for --verbose).
   static void SetEcho(bool echo);
+  // LogDebug lines are kept only while this is on (the runner turns it on for --verbose).
+  static void SetDebugMessages(bool on);
+  static bool DebugMessages();
   static constexpr std::size_t kCapacity = 100000;
 };
 

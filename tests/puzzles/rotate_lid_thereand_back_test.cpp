@@ -79,6 +79,7 @@ TEST_F(LidTest, AStrokeOfOverHalfATurnInOneFrameWrapsTheShortWay) {
 }
 
 TEST_F(LidTest, RotateBackShutsTheLidForGoodLoggingEachFrameOfIt) {
+  Debug::SetDebugMessages(true);  // "closed" is a developer's trace
   Press(kCenter);
   lid->RotateBack();
   Release();

@@ -42,6 +42,16 @@ TEST_F(DebugTest, EntriesCarryTheirLevelAndFrameAndReachListeners) {
   EXPECT_EQ(LogLines(LogType::Error), std::vector<std::string>{"broken"});
 }
 
+TEST_F(DebugTest, DebugLinesAreKeptOnlyWhileDebugMessagesAreOn) {
+  Debug::LogDebug("hidden {0}", 1);
+  EXPECT_EQ(Debug::CountContaining("hidden"), 0u) << "off by default";
+  Debug::SetDebugMessages(true);
+  Debug::LogDebug("shown {0}", 2);
+  Debug::SetDebugMessages(false);
+  Debug::LogDebug("hidden again");
+  EXPECT_EQ(LogLines(LogType::Log), std::vector<std::string>{"shown 2"});
+}
+
 TEST_F(DebugTest, AListenerThatLogsDoesNotRecurse) {
   int calls = 0;
   int id = Debug::AddListener([&](const LogEntry&) {
