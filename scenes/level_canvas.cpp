@@ -30,6 +30,7 @@
 #include "interface/text/xml_text.h"
 #include "interface/ui_item_display.h"
 #include "interface/volume_slider.h"
+#include "scenes/how_to_pages.h"
 
 namespace game {
 
@@ -49,8 +50,6 @@ void Stretch(RectTransform& rt) {
   rt.SetSizeDelta({0, 0});
 }
 
-constexpr Color kHidden(1, 1, 1, 0);  // pictures that fade in start transparent
-
 // A localized world text on the menu's layer.
 SceneNode Caption(SceneNode parent, std::string name, const char* id) {
   SceneNode node = parent.Child(std::move(name)).Layer("Menu");
@@ -68,15 +67,6 @@ SceneNode MenuButton(SceneNode parent, std::string name, const char* id) {
   SceneNode node = parent.Child(std::move(name)).Layer("Menu");
   node.Add<BoxCollider>([](BoxCollider& c) { c.size = {4, 1, 0.2f}; });
   Caption(node, "Caption", id);
-  return node;
-}
-
-SceneNode Picture(SceneNode parent, std::string name, const Vector3& at, const char* sprite) {
-  SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
-  node.Add<SpriteRenderer>([sprite](SpriteRenderer& sr) {
-    sr.sprite = SquareSprite(sprite, 64);
-    sr.color = kHidden;
-  });
   return node;
 }
 
@@ -140,50 +130,7 @@ void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
   SCENE_LINK(b, slider, text, base + "Menu/VolumePanel/Caption");
 
   // The how-to pages, in front of the backdrop.
-  SceneNode pages = rig.Child("HowTo").Layer("Menu").At({0, 0.8f, 24});
-  out.howTo = pages.Add<HowTo>([](HowTo& h) {
-    for (const char* name :
-         {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld", "Device_Console"})
-      h.sprites.push_back(SquareSprite(name, 64));
-  });
-  Picture(pages, "Frame", {0, 0, 1}, "HowToFrame");
-  SceneNode page1 = pages.Child("Page1").Layer("Menu").Inactive();
-  Picture(page1, "Left", {-3, 0.5f, 0}, "Device");
-  Picture(page1, "Plus", {0, 0.5f, 0}, "Plus");
-  Picture(page1, "Right", {3, 0.5f, 0}, "Device");
-  Caption(page1, "Text", "Settings_HowToPlay_Text_A").At({0, -2.5f, 0});
-  SceneNode page2 = pages.Child("Page2").Layer("Menu").Inactive();
-  page2.Add<Typeset>([](Typeset& t) { t.SetFont(FontAsset::Default()); });
-  page2.Add<XmlText>();  // its ID follows the platform
-  Picture(page2, "TapHint", {0, -2.5f, 0}, "TapHint");
-  Picture(page2, "ClickHint", {0, -2.5f, 0}, "ClickHint");
-  SceneNode page3 = pages.Child("Page3").Layer("Menu").Inactive();
-  Caption(page3, "Text", "Settings_HowToPlay_Text_B");
-  SceneNode page4 = pages.Child("Page4").Layer("Menu").Inactive();
-  page4.Add<Typeset>([](Typeset& t) { t.SetFont(FontAsset::Default()); });
-  page4.Add<XmlText>();
-  SceneNode link = Caption(page4, "Link", "Settings_HowToPlay_Link").At({0, -3, 0});
-  link.Add<BoxCollider>();
-
-  HowTo* h = out.howTo;
-  const std::string p = "SettingsCam/HowTo/";
-  SCENE_LINK(b, h, howTo1, p + "Page1");
-  SCENE_LINK(b, h, left, p + "Page1/Left");
-  SCENE_LINK(b, h, right, p + "Page1/Right");
-  SCENE_LINK(b, h, plus, p + "Page1/Plus");
-  SCENE_LINK(b, h, tmp1, p + "Page1/Text");
-  SCENE_LINK(b, h, howTo2, p + "Page2");
-  SCENE_LINK(b, h, xmlText2, p + "Page2");
-  SCENE_LINK(b, h, tmp2, p + "Page2");
-  SCENE_LINK(b, h, fadeSprites, p + "Frame");
-  SCENE_LINK(b, h, tapGroup, p + "Page2/TapHint");
-  SCENE_LINK(b, h, clickGroup, p + "Page2/ClickHint");
-  SCENE_LINK(b, h, howTo3, p + "Page3");
-  SCENE_LINK(b, h, tmp3, p + "Page3/Text");
-  SCENE_LINK(b, h, howTo4, p + "Page4");
-  SCENE_LINK(b, h, xmlText4, p + "Page4");
-  SCENE_LINK(b, h, tmp4, p + "Page4");
-  SCENE_LINK(b, h, link, p + "Page4/Link");
+  out.howTo = BuildHowToPages(b, rig, "SettingsCam", {0, 0.8f, 24});
 }
 
 }  // namespace

@@ -32,8 +32,6 @@ SceneNode Caption(SceneNode parent, std::string name, const char* id, const char
 void BuildTitleMenuPanel(SceneBuilder& b, engine::Camera* camera);
 // "SettingsCam" with the settings menu, its gear, language bubble and volume slider.
 void BuildTitleSettings(SceneBuilder& b);
-// The how-to pages under "SettingsCam".
-void BuildTitleHowTo(SceneBuilder& b);
 // The language grid, seen by the main camera.
 void BuildTitleLanguageScreen(SceneBuilder& b);
 

@@ -12,6 +12,7 @@
 #include "engine/text/typeset.h"
 #include "engine/ui/event_system.h"
 #include "interface/text/xml_text.h"
+#include "scenes/how_to_pages.h"
 #include "scenes/support/rigs.h"
 #include "scenes/title_screen_pieces.h"
 
@@ -50,7 +51,7 @@ void BuildTitleScreenScene(Scene& scene) {
 
   title::BuildTitleMenuPanel(b, camera);
   title::BuildTitleSettings(b);
-  title::BuildTitleHowTo(b);
+  BuildHowToPages(b, SceneNode(b, b.FindPath("SettingsCam")), "SettingsCam", {0, 0, 24});
   title::BuildTitleLanguageScreen(b);
 }
 

@@ -1,30 +1,49 @@
-#include <string>
+#include "scenes/how_to_pages.h"
+
+#include <memory>
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
 #include "engine/text/font_asset.h"
 #include "engine/text/typeset.h"
 #include "interface/how_to.h"
 #include "interface/text/xml_text.h"
-#include "scenes/title_screen_pieces.h"
 
-namespace game::title {
+namespace game {
 
 using namespace engine;
 
 namespace {
 
-constexpr Color kHidden(1, 1, 1, 0);  // pictures that fade in start transparent
+// A plain square picture: the art itself is not part of the code.
+std::shared_ptr<Sprite> Square(const char* name, int size) {
+  auto texture = std::make_shared<Texture2D>(size, size, name);
+  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+}
 
+// Pictures fade in, so they start transparent.
 SceneNode Picture(SceneNode parent, std::string name, const Vector3& at, const char* sprite) {
   SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
   node.Add<SpriteRenderer>([sprite](SpriteRenderer& sr) {
-    sr.sprite = SquareSprite(sprite, 64);
-    sr.color = kHidden;
+    sr.sprite = Square(sprite, 64);
+    sr.color = Color(1, 1, 1, 0);
   });
+  return node;
+}
+
+SceneNode Text(SceneNode parent, std::string name, const char* id, const Vector3& at) {
+  SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
+  node.Add<Typeset>([](Typeset& t) {
+    t.SetFont(FontAsset::Default());
+    t.SetFontSize(4);
+    t.SetAlignment(TextAlignment::Center);
+  });
+  node.Add<XmlText>([id](XmlText& x) { x.ID = id; });
   return node;
 }
 
@@ -36,31 +55,31 @@ void DeviceText(SceneNode page) {
 
 }  // namespace
 
-void BuildTitleHowTo(SceneBuilder& b) {
-  SceneNode rig(b, b.FindPath("SettingsCam"));
-  SceneNode pages = rig.Child("HowTo").Layer("Menu").At({0, 0, 24});
+HowTo* BuildHowToPages(SceneBuilder& b, SceneNode parent, const std::string& parentPath,
+                       const Vector3& at) {
+  SceneNode pages = parent.Child("HowTo").Layer("Menu").At(at);
   auto* h = pages.Add<HowTo>([](HowTo& how) {
     for (const char* name :
          {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld", "Device_Console"})
-      how.sprites.push_back(SquareSprite(name, 64));
+      how.sprites.push_back(Square(name, 64));
   });
   Picture(pages, "Frame", {0, 0, 1}, "HowToFrame");
   SceneNode page1 = pages.Child("Page1").Layer("Menu").Inactive();
   Picture(page1, "Left", {-3, 0.5f, 0}, "Device");
   Picture(page1, "Plus", {0, 0.5f, 0}, "Plus");
   Picture(page1, "Right", {3, 0.5f, 0}, "Device");
-  Caption(page1, "Text", "Settings_HowToPlay_Text_A", "Menu", {0, -2.5f, 0}, 4);
+  Text(page1, "Text", "Settings_HowToPlay_Text_A", {0, -2.5f, 0});
   SceneNode page2 = pages.Child("Page2").Layer("Menu").Inactive();
   DeviceText(page2);
   Picture(page2, "TapHint", {0, -2.5f, 0}, "TapHint");
   Picture(page2, "ClickHint", {0, -2.5f, 0}, "ClickHint");
   SceneNode page3 = pages.Child("Page3").Layer("Menu").Inactive();
-  Caption(page3, "Text", "Settings_HowToPlay_Text_B", "Menu", {}, 4);
+  Text(page3, "Text", "Settings_HowToPlay_Text_B", {});
   SceneNode page4 = pages.Child("Page4").Layer("Menu").Inactive();
   DeviceText(page4);
-  Caption(page4, "Link", "Settings_HowToPlay_Link", "Menu", {0, -3, 0}, 4).Add<BoxCollider>();
+  Text(page4, "Link", "Settings_HowToPlay_Link", {0, -3, 0}).Add<BoxCollider>();
 
-  const std::string p = "SettingsCam/HowTo/";
+  const std::string p = parentPath + "/HowTo/";
   SCENE_LINK(b, h, howTo1, p + "Page1");
   SCENE_LINK(b, h, left, p + "Page1/Left");
   SCENE_LINK(b, h, right, p + "Page1/Right");
@@ -78,6 +97,7 @@ void BuildTitleHowTo(SceneBuilder& b) {
   SCENE_LINK(b, h, xmlText4, p + "Page4");
   SCENE_LINK(b, h, tmp4, p + "Page4");
   SCENE_LINK(b, h, link, p + "Page4/Link");
+  return h;
 }
 
-}  // namespace game::title
+}  // namespace game
