@@ -13,6 +13,7 @@
 #include "engine/text/typeset.h"
 #include "interface/how_to.h"
 #include "interface/text/xml_text.h"
+#include "scenes/menu_parts.h"
 
 namespace game {
 
@@ -20,30 +21,13 @@ using namespace engine;
 
 namespace {
 
-// A plain square picture: the art itself is not part of the code.
-std::shared_ptr<Sprite> Square(const char* name, int size) {
-  auto texture = std::make_shared<Texture2D>(size, size, name);
-  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
-}
-
 // Pictures fade in, so they start transparent.
 SceneNode Picture(SceneNode parent, std::string name, const Vector3& at, const char* sprite) {
   SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
   node.Add<SpriteRenderer>([sprite](SpriteRenderer& sr) {
-    sr.sprite = Square(sprite, 64);
+    sr.sprite = SquareSprite(sprite, 64);
     sr.color = Color(1, 1, 1, 0);
   });
-  return node;
-}
-
-SceneNode Text(SceneNode parent, std::string name, const char* id, const Vector3& at) {
-  SceneNode node = parent.Child(std::move(name)).Layer("Menu").At(at);
-  node.Add<Typeset>([](Typeset& t) {
-    t.SetFont(FontAsset::Default());
-    t.SetFontSize(4);
-    t.SetAlignment(TextAlignment::Center);
-  });
-  node.Add<XmlText>([id](XmlText& x) { x.ID = id; });
   return node;
 }
 
@@ -61,23 +45,23 @@ HowTo* BuildHowToPages(SceneBuilder& b, SceneNode parent, const std::string& par
   auto* h = pages.Add<HowTo>([](HowTo& how) {
     for (const char* name :
          {"Device_Desktop", "Device_LargeHandheld", "Device_SmallHandheld", "Device_Console"})
-      how.sprites.push_back(Square(name, 64));
+      how.sprites.push_back(SquareSprite(name, 64));
   });
   Picture(pages, "Frame", {0, 0, 1}, "HowToFrame");
   SceneNode page1 = pages.Child("Page1").Layer("Menu").Inactive();
   Picture(page1, "Left", {-3, 0.5f, 0}, "Device");
   Picture(page1, "Plus", {0, 0.5f, 0}, "Plus");
   Picture(page1, "Right", {3, 0.5f, 0}, "Device");
-  Text(page1, "Text", "Settings_HowToPlay_Text_A", {0, -2.5f, 0});
+  Caption(page1, "Text", "Settings_HowToPlay_Text_A", "Menu", {0, -2.5f, 0}, 4);
   SceneNode page2 = pages.Child("Page2").Layer("Menu").Inactive();
   DeviceText(page2);
   Picture(page2, "TapHint", {0, -2.5f, 0}, "TapHint");
   Picture(page2, "ClickHint", {0, -2.5f, 0}, "ClickHint");
   SceneNode page3 = pages.Child("Page3").Layer("Menu").Inactive();
-  Text(page3, "Text", "Settings_HowToPlay_Text_B", {});
+  Caption(page3, "Text", "Settings_HowToPlay_Text_B", "Menu", {}, 4);
   SceneNode page4 = pages.Child("Page4").Layer("Menu").Inactive();
   DeviceText(page4);
-  Text(page4, "Link", "Settings_HowToPlay_Link", {0, -3, 0}).Add<BoxCollider>();
+  Caption(page4, "Link", "Settings_HowToPlay_Link", "Menu", {0, -3, 0}, 4).Add<BoxCollider>();
 
   const std::string p = parentPath + "/HowTo/";
   SCENE_LINK(b, h, howTo1, p + "Page1");

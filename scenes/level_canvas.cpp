@@ -31,6 +31,8 @@
 #include "interface/ui_item_display.h"
 #include "interface/volume_slider.h"
 #include "scenes/how_to_pages.h"
+#include "scenes/menu_parts.h"
+#include "scenes/settings_menu.h"
 
 namespace game {
 
@@ -38,56 +40,18 @@ using namespace engine;
 
 namespace {
 
-// A plain square picture: the art itself is not part of the code.
-std::shared_ptr<Sprite> SquareSprite(const char* name, int size) {
-  auto texture = std::make_shared<Texture2D>(size, size, name);
-  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
-}
-
 void Stretch(RectTransform& rt) {
   rt.SetAnchorMin({0, 0});
   rt.SetAnchorMax({1, 1});
   rt.SetSizeDelta({0, 0});
 }
 
-// A localized world text on the menu's layer.
-SceneNode Caption(SceneNode parent, std::string name, const char* id) {
-  SceneNode node = parent.Child(std::move(name)).Layer("Menu");
-  node.Add<Typeset>([](Typeset& t) {
-    t.SetFont(FontAsset::Default());
-    t.SetFontSize(4);
-    t.SetAlignment(TextAlignment::Center);
-  });
-  node.Add<XmlText>([id](XmlText& x) { x.ID = id; });
-  return node;
-}
-
-// A menu button: a tap box one pitch high with its caption.
-SceneNode MenuButton(SceneNode parent, std::string name, const char* id) {
-  SceneNode node = parent.Child(std::move(name)).Layer("Menu");
-  node.Add<BoxCollider>([](BoxCollider& c) { c.size = {4, 1, 0.2f}; });
-  Caption(node, "Caption", id);
-  return node;
-}
-
-// The level's settings menu and how-to pages under their own camera, far above the
-// rooms so nothing of a room stands between.
+// The level's settings menu and how-to pages under their own camera.
 void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
-  SceneNode rig = b.Object("SettingsCam").At({0, 1000, 0}).Layer("Menu");
-  rig.Add<Camera>([](Camera& cam) {
-    cam.SetOrthographic(true);
-    cam.SetOrthographicSize(5);
-    cam.SetDepth(10);
-    cam.clearFlags = CameraClearFlags::Depth;
-    cam.cullingMask = LayerMask::GetMask({"Menu"});
-  });
-
-  SceneNode root = rig.Child("Settings").Layer("Menu");
-  out.settings = root.Add<Settings>([](Settings& s) { s.xOffset = -3.5f; });
-  root.Add<VolumeSlider>([](VolumeSlider& v) { v.width = 4; });
-
+  SettingsMenu m = BuildSettingsMenu(b, false);
+  out.settings = m.settings;
   // Behind the menu: a dark sheet over the whole view, transparent until opened.
-  root.Child("Backdrop")
+  m.root.Child("Backdrop")
       .Layer("Menu")
       .At({0, 0, 30})
       .Scaled({40, 24, 1})
@@ -95,42 +59,10 @@ void BuildLevelMenus(SceneBuilder& b, LevelCanvas& out) {
         sr.sprite = SquareSprite("Backdrop", 4);
         sr.color = Color(0, 0, 0, 0);
       });
-
-  SceneNode menu = root.Child("Menu").Layer("Menu");
-  SceneNode panel = menu.Child("MainPanel").Layer("Menu");
-  MenuButton(panel, "ReturnToGame", "Settings_ReturnToGame");
-  MenuButton(panel, "HowToPlay", "Settings_HowToPlay");
-  MenuButton(panel, "Volume", "Settings_Volume");
-  MenuButton(panel, "BackToMenu", "Settings_BackToTitle");
-  SceneNode volume = menu.Child("VolumePanel").Layer("Menu");
-  SceneNode track = volume.Child("Track").Layer("Menu");
-  track.Add<SpriteRenderer>(
-      [](SpriteRenderer& sr) { sr.sprite = SquareSprite("VolumeTrack", 16); });
-  track.Child("Knob").Layer("Menu").Add<BoxCollider>([](BoxCollider& c) {
-    c.size = {0.6f, 0.6f, 0.2f};
-  });
-  Caption(volume, "Caption", "Settings_Volume");
-  MenuButton(volume, "VolumeReturn", "Settings_Back").At({0, -1.75f, 0});
-
-  Settings* s = out.settings;
-  const std::string base = "SettingsCam/Settings/";
-  SCENE_LINK(b, s, settingsCam, "SettingsCam");
-  SCENE_LINK(b, s, menu, base + "Menu");
-  SCENE_LINK(b, s, mainPanel, base + "Menu/MainPanel");
-  SCENE_LINK(b, s, returnToGame, base + "Menu/MainPanel/ReturnToGame");
-  SCENE_LINK(b, s, how, base + "Menu/MainPanel/HowToPlay");
-  SCENE_LINK(b, s, volume, base + "Menu/MainPanel/Volume");
-  SCENE_LINK(b, s, backToMenu, base + "Menu/MainPanel/BackToMenu");
-  SCENE_LINK(b, s, volumePanel, base + "Menu/VolumePanel");
-  SCENE_LINK(b, s, volumeReturn, base + "Menu/VolumePanel/VolumeReturn");
-  SCENE_LINK(b, s, fade, base + "Backdrop");
-  VolumeSlider* slider = root->GetComponent<VolumeSlider>();
-  SCENE_LINK(b, slider, handle, base + "Menu/VolumePanel/Track/Knob");
-  SCENE_LINK(b, slider, slider, base + "Menu/VolumePanel/Track");
-  SCENE_LINK(b, slider, text, base + "Menu/VolumePanel/Caption");
+  SCENE_LINK(b, out.settings, fade, "SettingsCam/Settings/Backdrop");
 
   // The how-to pages, in front of the backdrop.
-  out.howTo = BuildHowToPages(b, rig, "SettingsCam", {0, 0.8f, 24});
+  out.howTo = BuildHowToPages(b, m.rig, "SettingsCam", {0, 0.8f, 24});
 }
 
 }  // namespace

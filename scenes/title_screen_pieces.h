@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/vector3.h"
+#include "scenes/menu_parts.h"
 #include "scenes/support/scene_builder.h"
 
 namespace engine {
@@ -19,13 +20,6 @@ namespace game {
 namespace title {
 
 constexpr float kTitleCameraZ = -14;
-
-// A plain square picture: the art itself is not part of the code.
-std::shared_ptr<engine::Sprite> SquareSprite(const std::string& name, int size);
-
-// A localized world text; `layer` is "Default" on the title, "Menu" under SettingsCam.
-SceneNode Caption(SceneNode parent, std::string name, const char* id, const char* layer,
-                  const engine::Vector3& at = {}, float fontSize = 6);
 
 // The title picture and logo with their slides, the fade to black, the two pages of the
 // menu, the new-game confirmation and the survey link.

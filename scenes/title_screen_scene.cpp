@@ -20,27 +20,6 @@ namespace game {
 
 using namespace engine;
 
-namespace title {
-
-std::shared_ptr<Sprite> SquareSprite(const std::string& name, int size) {
-  auto texture = std::make_shared<Texture2D>(size, size, name);
-  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
-}
-
-SceneNode Caption(SceneNode parent, std::string name, const char* id, const char* layer,
-                  const Vector3& at, float fontSize) {
-  SceneNode node = parent.Child(std::move(name)).Layer(layer).At(at);
-  node.Add<Typeset>([fontSize](Typeset& t) {
-    t.SetFont(FontAsset::Default());
-    t.SetFontSize(fontSize);
-    t.SetAlignment(TextAlignment::Center);
-  });
-  node.Add<XmlText>([id](XmlText& x) { x.ID = id; });
-  return node;
-}
-
-}  // namespace title
-
 void BuildTitleScreenScene(Scene& scene) {
   SceneBuilder b(scene);
   // Far enough back that the language grid beside the picture is in view.
