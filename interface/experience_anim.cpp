@@ -22,25 +22,6 @@ using namespace engine;
 
 namespace {
 
-// The input block of one side slide. A slide cut off before its end (its owner's object
-// went inactive) would otherwise leave all input blocked for the rest of the run.
-class SlideBlock {
- public:
-  SlideBlock() { CutScene::IsPlaying = true; }
-  ~SlideBlock() {
-    if (!ended_) CutScene::IsPlaying = false;
-  }
-  SlideBlock(const SlideBlock&) = delete;
-  SlideBlock& operator=(const SlideBlock&) = delete;
-  void End() {
-    ended_ = true;
-    CutScene::IsPlaying = false;
-  }
-
- private:
-  bool ended_ = false;
-};
-
 void Run(const ExperienceAnim::Callback& callback) {
   if (callback) callback();
 }
@@ -155,7 +136,7 @@ Routine ExperienceAnim::SideAnim(Side side, bool show, Callback callback, bool j
   const bool settings = side == Side::Settings;
   bool& showingThis = settings ? ShowingSettings : ShowingLanguages;
   const bool otherShowing = settings ? ShowingLanguages : ShowingSettings;
-  SlideBlock block;
+  CutScene::Block block;  // a slide cut off before its end must not keep input blocked
   if (show && otherShowing) {
     Routine shuffle = SideAnim(settings ? Side::Languages : Side::Settings, false, nullptr, true);
     co_await std::move(shuffle);

@@ -54,7 +54,7 @@ void EnterTheClockWorld::CountDown() {
 }
 
 Routine EnterTheClockWorld::Descent() {
-  CutScene::IsPlaying = true;
+  CutScene::Block block;
   if (!cam) {
     Debug::LogWarning("EnterTheClockWorld on '{0}': no camera set; the descent moves nothing",
                       gameObject()->name());
@@ -89,13 +89,13 @@ Routine EnterTheClockWorld::Descent() {
     PutCamera(Vector3::Lerp(startPos, endPos, b), Mathf::LerpAngle(kStartXAngle, endRot, b));
     if (!disabledCutscene && lerp > kInputBack) {
       disabledCutscene = true;
-      CutScene::IsPlaying = false;
+      block.End();
     }
     co_await NextFrame();
   }
 
   PutCamera(endPos, endRot);
-  CutScene::IsPlaying = false;
+  block.End();
   Hub01::HasBeenEntered = true;
   SaveSystem::Save();
 }

@@ -38,7 +38,7 @@ void IntroCam::Pose(float blend) {
 }
 
 Routine IntroCam::IntroAnim() {
-  CutScene::IsPlaying = true;
+  CutScene::Block block;
   float t = 0;
   while (t < panTime) {
     t += Time::deltaTime();
@@ -46,11 +46,11 @@ Routine IntroCam::IntroAnim() {
     // Without a curve the pan runs linearly.
     const float u = panTime > 0 ? t / panTime : 1.0f;
     Pose(pan.length() > 0 ? pan.Evaluate(u) : Mathf::Clamp01(u));
-    if (t > interactionStart) CutScene::IsPlaying = false;
+    if (t > interactionStart) block.End();
     co_await NextFrame();
   }
   // An interaction start at or past the pan's end must not keep input blocked for good.
-  CutScene::IsPlaying = false;
+  block.End();
 }
 
 }  // namespace game

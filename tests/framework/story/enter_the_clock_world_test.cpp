@@ -54,6 +54,18 @@ TEST_F(EnterTheClockWorldTest, TheTextIsTheSistersAndInputComesBackBeforeTheCame
   }
 }
 
+TEST_F(EnterTheClockWorldTest, ADescentCutOffByTheHubGoingAwayGivesInputBack) {
+  Hub01::HasBeenEntered = false;
+  Load();
+  hub->gameObject()->SetActive(true);
+  ASSERT_TRUE(CutScene::IsPlaying);
+  StepSeconds(1);
+  hub->gameObject()->SetActive(false);
+  StepFrames(1);
+  EXPECT_FALSE(CutScene::IsPlaying);
+  EXPECT_FALSE(Hub01::HasBeenEntered) << "the arrival did not end";
+}
+
 TEST_F(EnterTheClockWorldTest, ASecondEntryDoesNothingEvenWhenTheFirstPlayedNothing) {
   Load();
   EnterTheClockWorld* arrival = Arrival();

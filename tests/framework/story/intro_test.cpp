@@ -139,6 +139,15 @@ TEST_F(IntroTest, AnInteractionStartPastThePanStillGivesInputBack) {
   EXPECT_FALSE(CutScene::IsPlaying);
 }
 
+TEST_F(IntroTest, APanCutOffByItsCameraGoingAwayGivesInputBack) {
+  ShowIntro();
+  StepSeconds(1);
+  ASSERT_TRUE(CutScene::IsPlaying);
+  cam->gameObject()->SetActive(false);
+  StepFrames(1);
+  EXPECT_FALSE(CutScene::IsPlaying);
+}
+
 TEST_F(IntroTest, TheDiveReachesTheClockAsTheDurationEnds) {
   ShowIntro();
   Tap({100, 100});
