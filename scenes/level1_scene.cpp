@@ -2,14 +2,14 @@
 
 #include "engine/core/scene.h"
 #include "framework/sound/play_forest_ambience.h"
-#include "levels/level1/clockshop01.h"
-#include "levels/level1/house01.h"
-#include "levels/level1/well01.h"
+#include "scenes/clockshop01_room.h"
+#include "scenes/house01_room.h"
 #include "scenes/hub01_room.h"
 #include "scenes/hub_raven.h"
 #include "scenes/level1_intro.h"
 #include "scenes/level_change.h"
 #include "scenes/level_rig.h"
+#include "scenes/well01_room.h"
 
 namespace game {
 
@@ -22,9 +22,9 @@ void BuildLevel1Scene(engine::Scene& scene) {
   // Only the second sister's hub has the raven; it removes itself on the first's.
   BuildHubRaven(b, hub.turning.turn);
   BuildLevel1Intro(b, rig.rooms, rig.mainCamera(), hub.hub, rig.forAmb);
-  rig.rooms.AddRoom<Clockshop01>(b, "Clockshop01", false)->forAmb = rig.forAmb;
-  rig.rooms.AddRoom<House01>(b, "House01", false)->forAmb = rig.forAmb;
-  rig.rooms.AddRoom<Well01>(b, "Well01", false)->forAmb = rig.forAmb;
+  BuildClockshop01Room(b, rig);
+  BuildHouse01Room(b, rig);
+  BuildWell01Room(b, rig);
   BuildEndTextRoom(b, rig.rooms, 0);
   BuildTimeTravelDisplay(b, rig.effects.cam);
 }

@@ -9,6 +9,8 @@ class Moth : public engine::Component {
  public:
   // From the start of its flight to the bulb until it settles; blocks input.
   static inline bool NoTapWhileFlying = false;
+
+  float flightLerp = 0;  // progress along the path, 0 at its start, 1 on the bulb
 };
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "scenes/booth_button_piece.h"
+
+namespace game {
+
+void BuildBoothButtonInserter(SceneBuilder& /*b*/, const TicketBoothPiece& /*booth*/) {}
+
+}  // namespace game

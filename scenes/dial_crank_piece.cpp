@@ -1,0 +1,7 @@
+#include "scenes/dial_crank_piece.h"
+
+namespace game {
+
+void BuildDialCrankPiece(SceneBuilder& /*b*/, const RoomFurnishing& /*house*/) {}
+
+}  // namespace game
