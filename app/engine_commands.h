@@ -15,6 +15,7 @@ void RegisterAudioCommands();  // commands_audio.cpp
 void RegisterSceneCommands();  // commands_scene.cpp: scene, activate, expect text
 // Commands that need the game's own services (the save file, the rooms).
 void RegisterGameCommands();  // commands_game.cpp: savefile, expect save, expect room
+void RegisterMonkeyCommands();  // commands_monkey.cpp: monkey, expect unblocked
 
 // An object of the loaded scenes by name or path, as "tap on" names it, hidden ones
 // included: a path's first name may be a root or any object below one, and the rest is

@@ -205,6 +205,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   RegisterAudioCommands();
   RegisterSceneCommands();
   RegisterGameCommands();
+  RegisterMonkeyCommands();
   game::RegisterScenes();
   game::RegisterScriptCommands();
 

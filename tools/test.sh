@@ -41,6 +41,21 @@ for script in assets/scripts/*.cws; do
   rm -rf "$data"
 done
 
+echo "== monkey scripts (asan + ubsan)"
+# The random-input runs once more under the sanitizers: a report fails the run.
+for script in assets/scripts/monkey_*.cws; do
+  scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
+  data=$(mktemp -d)
+  if build/asan/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
+    --device-time "$device_time" --script "$script" >/dev/null; then
+    echo "$script (asan): ok"
+  else
+    echo "$script (asan): FAILED"
+    status=1
+  fi
+  rm -rf "$data"
+done
+
 if command -v clang++ >/dev/null; then
   echo "== fuzz smoke"
   FUZZ_JOBS=$jobs tools/fuzz_smoke.sh || status=1
