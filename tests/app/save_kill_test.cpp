@@ -1,0 +1,101 @@
+// The runner killed at random moments of a playthrough: whatever moment the kill lands
+// on, the save on disk is a whole save (the old one or the new one), never a torn one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/runner.h"
+#include "framework/save/ordered_table.h"
+#include "framework/save/save_system.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using game::SaveSystem;
+
+// The playthrough that writes the save along the way (the title's load, the new game,
+// the hub's arrival).
+std::string PlaythroughScript() {
+  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
+  return std::string(assets ? assets : "assets") + "/scripts/new_game_brenna.cws";
+}
+
+// Runs the playthrough in a child process on `dataDir`; returns its pid.
+pid_t StartPlaythrough(const std::filesystem::path& dataDir) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  app::RunnerOptions options;
+  options.scene = "TitleScreen_New";
+  options.script = PlaythroughScript();
+  options.dataDir = dataDir.string();
+  options.deviceTime = "2026-12-27 20:00:00";
+  std::ostringstream out, err;
+  std::_Exit(app::RunGame(options, out, err));
+}
+
+enum class SaveState { Missing, Empty, Whole, Torn };
+
+SaveState ReadState(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return SaveState::Missing;
+  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (raw.empty()) return SaveState::Empty;  // the first load's empty file
+  if (raw.size() != SaveSystem::kFileSize) return SaveState::Torn;
+  std::array<std::uint8_t, SaveSystem::kFileSize> bytes{};
+  std::copy(raw.begin(), raw.end(), bytes.begin());
+  SaveSystem::MixBytes(bytes, static_cast<int>(bytes.size()), false);
+  game::OrderedTable<bool> bools;
+  game::OrderedTable<std::int32_t> ints;
+  SaveSystem::ReadTables(bytes, bools, ints);
+  // Every save the game writes carries the sister and the level.
+  return bools.Find("Brenna") && ints.Find("Level") ? SaveState::Whole : SaveState::Torn;
+}
+
+TEST(SaveKillTest, AKilledRunLeavesTheOldSaveOrTheNewOneWhole) {
+  test::ScratchFolder scratch("clockworld-kill");
+  const std::filesystem::path save = scratch.path() / SaveSystem::kFileName;
+
+  // One whole run first: how long it takes here, and that it saves at all.
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t whole = StartPlaythrough(scratch.path());
+  ASSERT_GT(whole, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(whole, &status, 0), whole);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the playthrough itself fails";
+  const auto runTime = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(ReadState(save), SaveState::Whole);
+
+  std::mt19937 rng(1927);
+  std::uniform_int_distribution<long long> moment(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
+  int sawOld = 0, sawNew = 0;
+  for (int kill = 0; kill < 30; ++kill) {
+    std::filesystem::remove(save);
+    const pid_t pid = StartPlaythrough(scratch.path());
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const SaveState state = ReadState(save);
+    ASSERT_NE(state, SaveState::Torn) << "kill " << kill;
+    (state == SaveState::Whole ? sawNew : sawOld) += 1;
+  }
+  // The kills spread over the run: some before the first save, some after one.
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+}
+
+}  // namespace
