@@ -1,11 +1,14 @@
 #include "app/runner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -22,6 +25,9 @@
 #include "engine/platform/device_clock.h"
 #include "engine/resources/resources.h"
 #include "engine/screen/screen.h"
+#include "framework/rooms/room.h"
+#include "framework/rooms/room_manager.h"
+#include "framework/save/save_system.h"
 #include "scenes/scene_list.h"
 
 namespace app {
@@ -228,6 +234,10 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
 
   ScriptRun run(o.fps);
   std::map<std::string, int> sceneLoads;
+  // For the summary: rooms in the order entered, sound posts, save writes.
+  std::vector<std::string> roomsEntered;
+  std::set<std::string> soundKinds;
+  std::size_t soundPosts = 0, saveWrites = 0;
   std::size_t warnings = 0, errors = 0;
   int exitCode = 0;
   std::string failure;
@@ -257,6 +267,11 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
       if (kind == "scene" && fields.contains("name"))
         ++sceneLoads[fields["name"].get<std::string>()];
+      if (kind == "event" && fields.contains("name")) {
+        ++soundPosts;
+        soundKinds.insert(fields["name"].get<std::string>());
+      }
+      if (kind == "save") ++saveWrites;
       trace.Write(kind, fields);
     });
 
@@ -279,6 +294,9 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
             : kMaxFrames;
     std::size_t cursor = 0;
     int framesRun = 0;
+    game::Room::Name lastRoom = game::Room::Name::None;
+    // Only for the speed line of the summary; the game never sees it.
+    const auto wallStart = std::chrono::steady_clock::now();
     while (exitCode == 0) {
       // Run the script's lines until one holds.
       while (cursor < script.steps.size()) {
@@ -308,6 +326,10 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       }
       engine.Step(dt);
       ++framesRun;
+      const game::Room::Name room = game::RoomManager::ActiveRoom();
+      if (room != lastRoom && room != game::Room::Name::None)
+        roomsEntered.emplace_back(game::Room::ToString(room));
+      lastRoom = room;
     }
 
     // A run that stepped no frame and held no expect tested nothing: never "ok".
@@ -324,6 +346,28 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       loaded += (loaded.empty() ? "" : ", ") + name + (count > 1 ? fmt::format(" x{}", count) : "");
     }
     out << "scenes loaded: " << (loaded.empty() ? "none" : loaded) << "\n";
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::string rooms;
+    for (const std::string& r : roomsEntered) rooms += (rooms.empty() ? "" : ", ") + r;
+    out << "rooms entered: " << (rooms.empty() ? "none" : rooms) << "\n";
+    // Progress keys are a level's number, a dot and a name ("01.SteamMachine").
+    std::string progress;
+    std::size_t progressCount = 0;
+    for (const auto& [key, value] : game::SaveSystem::saveBools()) {
+      if (!value || key.size() < 4 || !std::isdigit(static_cast<unsigned char>(key[0])) ||
+          key[2] != '.')
+        continue;
+      progress += (progress.empty() ? "" : ", ") + key;
+      ++progressCount;
+    }
+    out << fmt::format("progress saved: {}{}\n", Plural(progressCount, "key"),
+                       progress.empty() ? "" : " (" + progress + ")");
+    out << fmt::format("sound events: {} ({} different), save writes: {}\n",
+                       Plural(soundPosts, "post"), soundKinds.size(), saveWrites);
+    out << fmt::format("speed: {:.2f} s of game time in {:.3f} s, {:.0f} times real time\n",
+                       engine::Time::timeAsDouble(), wall,
+                       wall > 0 ? engine::Time::timeAsDouble() / wall : 0.0);
     out << fmt::format("log: {} ({}, {})\n", Plural(run.log.size(), "line"),
                        Plural(warnings, "warning"), Plural(errors, "error"));
     std::size_t expects = 0;

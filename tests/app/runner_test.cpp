@@ -255,3 +255,19 @@ TEST_F(RunnerTest, HelpAndVersion) {
 }
 
 }  // namespace
+
+TEST_F(RunnerTest, SummaryListsRoomsProgressSoundsSavesAndSpeed) {
+  std::string script = WriteScript(
+      "savefile Brenna=true Level=0 01.Entered=true 01.Dir=0\n"
+      "wait 2\n"
+      "tap on Resume\n"
+      "expect room _01_Hub within 3s\n"
+      "wait 1s\n");
+  RunResult r = Run({"--scene", "TitleScreen_New", "--script", script});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("rooms entered: _01_Hub\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("progress saved: 1 key (01.Entered)\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("sound events: 0 posts"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("sound events: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" times real time\n"), std::string::npos) << r.out;
+}
