@@ -326,6 +326,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       }
       engine.Step(dt);
       ++framesRun;
+      if (o.afterFrame) o.afterFrame(framesRun);
       const game::Room::Name room = game::RoomManager::ActiveRoom();
       if (room != lastRoom && room != game::Room::Name::None)
         roomsEntered.emplace_back(game::Room::ToString(room));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct RunnerOptions {
   std::string deviceTime = "2026-06-01 12:00:00";
   bool help = false;
   bool version = false;
+  // Benchmarks only: called after every stepped frame with the frames run so far.
+  std::function<void(int)> afterFrame;
 };
 
 // Parses the command line. Returns -1 to go on, else the exit status (with the reason

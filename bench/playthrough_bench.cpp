@@ -1,0 +1,76 @@
+// The first sister's playthrough headless, as the play command runs it: the wall time
+// and its ratio to the game time it covers, the heaviest frame, and the heap
+// allocations per frame. CLOCKWORLD_PLAYTHROUGH names another script.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "tests/support/counting_allocator.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+std::string Script() {
+  if (const char* s = std::getenv("CLOCKWORLD_PLAYTHROUGH")) return s;
+  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
+  return std::string(assets ? assets : "assets") + "/scripts/playthrough_brenna.cws";
+}
+
+void Playthrough(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  double wall = 0, heaviest = 0, gameSeconds = 0;
+  std::vector<std::size_t> allocations;
+  int failures = 0;
+  for (auto _ : state) {
+    test::ScratchFolder data("clockworld-bench-playthrough");
+    app::RunnerOptions options;
+    options.scene = "TitleScreen_New";
+    options.script = Script();
+    options.dataDir = data.path().string();
+    options.deviceTime = "2026-12-27 20:00:00";
+    allocations.clear();
+    heaviest = 0;
+    Clock::time_point last = Clock::now();
+    std::size_t lastCount = test::AllocationCount();
+    options.afterFrame = [&](int) {
+      const Clock::time_point now = Clock::now();
+      heaviest = std::max(heaviest, std::chrono::duration<double>(now - last).count());
+      const std::size_t count = test::AllocationCount();
+      allocations.push_back(count - lastCount);
+      // The bookkeeping's own allocation (the vector growing) stays out of the next frame.
+      last = Clock::now();
+      lastCount = test::AllocationCount();
+    };
+    std::ostringstream out, err;
+    const Clock::time_point start = Clock::now();
+    failures += app::RunGame(options, out, err) == 0 ? 0 : 1;
+    wall = std::chrono::duration<double>(Clock::now() - start).count();
+    gameSeconds = static_cast<double>(allocations.size()) / 30.0;
+  }
+  std::vector<std::size_t> sorted = allocations;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t zero = static_cast<std::size_t>(std::count(sorted.begin(), sorted.end(), 0u));
+  state.counters["frames"] = static_cast<double>(allocations.size());
+  state.counters["game_s"] = gameSeconds;
+  state.counters["wall_s"] = wall;
+  state.counters["x_real_time"] = wall > 0 ? gameSeconds / wall : 0;
+  state.counters["heaviest_frame_us"] = heaviest * 1e6;
+  state.counters["median_allocs_per_frame"] =
+      sorted.empty() ? 0 : static_cast<double>(sorted[sorted.size() / 2]);
+  state.counters["frames_without_allocs_pct"] =
+      sorted.empty() ? 0 : 100.0 * static_cast<double>(zero) / static_cast<double>(sorted.size());
+  state.counters["failed_runs"] = failures;
+}
+BENCHMARK(Playthrough)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);  // one run per process: the game keeps its statics
+
+}  // namespace
+
+BENCHMARK_MAIN();
