@@ -26,6 +26,8 @@ class CombinationLockTest : public TurnTest {
     BuildPiece([this](SceneBuilder& b) {
       boxB = BuildPostBoxLock(b, {"BoxB", {-3.6f, 0, 0}, DoorIdentifier::PostBoxB, {1, 9, 2, 7}});
       boxC = BuildPostBoxLock(b, {"BoxC", {3.6f, 0, 0}, DoorIdentifier::PostBoxC, {5, 0, 0, 8}});
+      lockB = boxB.lock;
+      lockC = boxC.lock;
     });
   }
   Vector2 On(const GameObject* go) const { return ScreenOf(go->transform()->position()); }
@@ -55,11 +57,11 @@ class CombinationLockTest : public TurnTest {
   }
 
   PostBoxLock boxB, boxC;
+  Ref<CombinationManager> lockB, lockC;  // a lock may be gone by the end of the build
 };
 
 TEST_F(CombinationLockTest, FourRightWheelsAndAPressOpenTheBoxWrongSoundingBeforeWin) {
   Build();
-  Ref<CombinationManager> lock = boxB.lock;
   Dial(boxB, {1, 9, 2, 7});
   EXPECT_EQ(boxB.lock->combNo, 4);
   EXPECT_TRUE(boxB.button->isSolved);
@@ -79,14 +81,14 @@ TEST_F(CombinationLockTest, FourRightWheelsAndAPressOpenTheBoxWrongSoundingBefor
   EXPECT_TRUE(CombinationManager::DoorOpenB);
   EXPECT_FALSE(CombinationManager::DoorOpenC);
   EXPECT_FALSE(CombinationManager::DoorOpenA);
-  EXPECT_FALSE(lock) << "the lock removed itself";
+  EXPECT_FALSE(lockB) << "the lock removed itself";
   EXPECT_TRUE(ItemTappable(boxB));
   EXPECT_TRUE(boxB.key->activeSelf());
   EXPECT_TRUE(boxB.door->isAnimating);
   StepSeconds(2.1f);
   EXPECT_NEAR(boxB.door->transform()->localEulerAngles().y, DragCalendarDoor::kOpenAngle, 1e-3f);
 
-  EXPECT_TRUE(boxC.lock) << "the other box keeps its lock";
+  EXPECT_TRUE(lockC) << "the other box keeps its lock";
   EXPECT_FALSE(ItemTappable(boxC));
   EXPECT_FALSE(boxC.key->activeSelf());
 }
@@ -101,7 +103,7 @@ TEST_F(CombinationLockTest, APressWithThreeRightWheelsDoesNotCountOnceTheFourthI
   StepFrames(3);
   EXPECT_TRUE(boxB.button->isSolved);
   EXPECT_FALSE(CombinationManager::DoorOpenB) << "the earlier press was not live";
-  EXPECT_TRUE(boxB.lock);
+  EXPECT_TRUE(lockB);
 
   // Holding a wheel pulls its needle out: the button goes dead until the wheel rests right.
   Press(On(boxB.wheels[0]));
@@ -164,7 +166,7 @@ TEST_F(CombinationLockTest, ALockDestroyedWhileReadyLeavesItsButtonDeadAndNoFlag
   EXPECT_FALSE(ItemTappable(boxB));
   Roll(boxB.wheels[0], 1);
   Roll(boxB.wheels[0], -1);
-  EXPECT_TRUE(LogLines(LogType::Warning).empty()) << "the zones go on without their lock";
+  EXPECT_EQ(LogCount("TriggerCombination"), 0u) << "the zones go on without their lock";
 }
 
 TEST_F(CombinationLockTest, AReleaseFifteenPixelsAwayOnlyRestoresTheButton) {
@@ -204,7 +206,7 @@ TEST_F(CombinationLockTest, ABlockedPressDoesNothing) {
 TEST_F(CombinationLockTest, ABoxOpenedBeforeStartsOpenWithItsLockGone) {
   CombinationManager::DoorOpenC = true;
   Build();
-  EXPECT_FALSE(boxC.lock);
+  EXPECT_FALSE(lockC);
   EXPECT_TRUE(ItemTappable(boxC));
   EXPECT_TRUE(boxC.key->activeSelf());
   EXPECT_NEAR(boxC.door->transform()->localEulerAngles().y, DragCalendarDoor::kOpenAngle, 1e-3f);
@@ -213,9 +215,9 @@ TEST_F(CombinationLockTest, ABoxOpenedBeforeStartsOpenWithItsLockGone) {
   PushButton(boxC);
   StepFrames(2);
   EXPECT_FALSE(CombinationManager::DoorOpenB);
-  EXPECT_TRUE(boxB.lock);
+  EXPECT_TRUE(lockB);
   EXPECT_FALSE(ItemTappable(boxB));
-  EXPECT_TRUE(LogLines(LogType::Warning).empty());
+  EXPECT_EQ(LogCount("Combination"), 0u);
 }
 
 // One zone that may count two needles, and three needles moved through it in turn.
