@@ -13,6 +13,14 @@ void TriggerCombination::OnEnable() {
   combCounter = 0;
 }
 
+void TriggerCombination::Awake() {
+  // Checked here, while a lock that removes itself on creation still stands.
+  if (!combManO) {
+    Debug::LogWarning("TriggerCombination on {0}: no lock (combManO); it counts for nothing",
+                      gameObject()->name());
+  }
+}
+
 void TriggerCombination::Start() {
   // A lock that was opened in an earlier run has removed itself: then there is nothing to
   // count for, and that is no fault.

@@ -23,6 +23,7 @@ class TriggerCombination : public engine::Component {
   int entered = 0;                           // colliders inside now; 0 when enabled
   int combCounter = 0;                       // needles this zone has counted; 0 when enabled
 
+  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void OnTriggerEnter(engine::Collider* other) override;
