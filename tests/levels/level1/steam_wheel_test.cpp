@@ -116,7 +116,9 @@ TEST_F(SteamWheelTest, OnlyTenUnbrokenClockwiseTurnsCount) {
       Release();
       StepFrames(6);
       // A release throws the drag's turns away, unless the steam took the wheel first.
-      if (!wheel->spinning) EXPECT_EQ(manager->countTurns, 0);
+      if (!wheel->spinning) {
+        EXPECT_EQ(manager->countTurns, 0);
+      }
     }
     StepFrames(1);
     EXPECT_EQ(steamText->activeSelf(), c.complete);
