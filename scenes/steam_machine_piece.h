@@ -22,7 +22,7 @@ class SteamTrail;
 struct SteamMachinePiece {
   static constexpr float kDepth = 20;
   static constexpr engine::Vector3 kAt{-2.5f, 0, kDepth};  // the machine's root, local
-  static constexpr float kWheelRadius = 0.8f;                // the grab sphere, units
+  static constexpr float kWheelRadius = 0.8f;              // the grab sphere, units
 
   SteamMachine* machine = nullptr;
   engine::GameObject* root = nullptr;

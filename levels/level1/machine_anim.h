@@ -23,8 +23,9 @@ class MachineAnim : public engine::Component {
     void SetTime(float time) const;
   };
 
-  float multi = 1;      // scene value: rate of the wobble clock
-  float animSpeed = 0;  // written by the machine every frame: its speed, 1 per 1000 degrees a second
+  float multi = 1;  // scene value: rate of the wobble clock
+  float animSpeed =
+      0;  // written by the machine every frame: its speed, 1 per 1000 degrees a second
   std::vector<AnimPart> parts;
   float time = 0;  // the wobble clock
 

@@ -18,7 +18,7 @@ class SMTextManager : public engine::Component {
   static constexpr int kFinds = 2;
   static constexpr float kDelay = 2.5f;  // seconds, restarted whole after leaving the room
 
-  int allText = 0;                      // finds counted in this scene
+  int allText = 0;                        // finds counted in this scene
   engine::Ref<engine::GameObject> fText;  // scene value: carries the AnimateTitleText
 
   void AddInt();

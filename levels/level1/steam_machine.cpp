@@ -162,8 +162,8 @@ void SteamMachine::Measure(float turned) {
   // Puffs at one, two, three and four quarters of the time; a frame passing two
   // quarters at once shows only the later one.
   const float quarter = 0.25f * activationTime;
-  const int q = quarter > 0 ? static_cast<int>(std::floor(Mathf::Min(activeTime / quarter, 5.0f)))
-                            : kPuffs;
+  const int q =
+      quarter > 0 ? static_cast<int>(std::floor(Mathf::Min(activeTime / quarter, 5.0f))) : kPuffs;
   const int puff = Mathf::Min(q - 1, kPuffs - 1);
   if (puff >= 0 && puff > puffCounter) {
     puffCounter = puff;

@@ -59,7 +59,8 @@ class SteamMachine : public engine::Component {
   // Own state.
   engine::Ref<engine::SphereCollider> coll;  // on wheel, taken when created
   engine::Plane plane;  // through the wheel's centre, normal world forward; made when created
-  engine::Quaternion rot = engine::Quaternion::identity;  // the wheel's turn as this machine keeps it
+  // The wheel's turn as this machine keeps it; the wheel must stand unrotated in the scene.
+  engine::Quaternion rot = engine::Quaternion::identity;
   engine::Quaternion offset = engine::Quaternion::identity;  // grab: pointer direction to wheel up
   bool touching = false;
   engine::Vector3 mouseDownPosition{};  // pixels

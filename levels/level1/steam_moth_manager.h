@@ -21,13 +21,14 @@ class SteamMothManager : public engine::Component {
   static constexpr int kTurns = 10;
   static constexpr float kShowTime = 1;  // seconds from a completion's text to its count
 
-  int countTurns = 0;   // full turns in the current drag, either way
-  int countRot = 0;     // net clockwise turns in the current drag
-  bool corRot = true;   // every counted turn went clockwise; once false, for good
+  int countTurns = 0;  // full turns in the current drag, either way
+  int countRot = 0;    // net clockwise turns in the current drag
+  bool corRot = true;  // every counted turn went clockwise; once false, for good
   bool hasTriggered = false;
-  bool flew = false;    // the moth has reported
-  int comp = 0;         // completions done
-  engine::Ref<engine::GameObject> wheel;  // scene value: the wheel's object, whose change flag is cleared
+  bool flew = false;  // the moth has reported
+  int comp = 0;       // completions done
+  engine::Ref<engine::GameObject>
+      wheel;  // scene value: the wheel's object, whose change flag is cleared
   engine::Ref<engine::GameObject> text;   // shown when the steam completes
   engine::Ref<engine::GameObject> text2;  // shown when the moth completes
   engine::Ref<SteamWheel> sWheel;

@@ -89,8 +89,7 @@ void SteamTrail::PointUpdate() {
     const float pulse = Mathf::SmoothStep(0.8f, 1.15f, Mathf::Sin(t * freq - time) * 0.5f + 0.5f);
     const float grow = Mathf::Lerp(1, growth, t * t * t);
     const float noise = Mathf::PerlinNoise(t * swayFreq - time * swaySpeed, 0.234f);
-    const float sway =
-        Mathf::Lerp(0, Mathf::SmoothStep(-swayAmount / 2, swayAmount / 2, noise), t);
+    const float sway = Mathf::Lerp(0, Mathf::SmoothStep(-swayAmount / 2, swayAmount / 2, noise), t);
     // Rows spread a little wider toward the top.
     const float y = (length / rows) * fj * (1 + 0.05f * fj);
     const float half = width * 0.5f * pulse;

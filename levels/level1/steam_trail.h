@@ -30,16 +30,16 @@ class SteamTrail : public engine::Component {
   static constexpr int kSteamTex = engine::Shader::PropertyToID("_SteamTex");
 
   // Scene values.
-  int steps = 1;        // rows, at least 1
-  float length = 1;     // height, local units
-  float width = 1;      // base width, local units
-  float growth = 1;     // width factor at the top
-  float speed = 1;      // rate of the plume's clock
-  float freq = 1;       // frequency of the width pulse along the plume
-  float texSpeed = 0;   // texture scroll per unit of the clock
-  float swayAmount = 0;  // local units
-  float swayFreq = 0;    // along the plume
-  float swaySpeed = 0;   // per unit of the clock
+  int steps = 1;                                   // rows, at least 1
+  float length = 1;                                // height, local units
+  float width = 1;                                 // base width, local units
+  float growth = 1;                                // width factor at the top
+  float speed = 1;                                 // rate of the plume's clock
+  float freq = 1;                                  // frequency of the width pulse along the plume
+  float texSpeed = 0;                              // texture scroll per unit of the clock
+  float swayAmount = 0;                            // local units
+  float swayFreq = 0;                              // along the plume
+  float swaySpeed = 0;                             // per unit of the clock
   engine::Ref<engine::MeshRenderer> meshRenderer;  // its own when not set
   engine::Ref<engine::MeshFilter> meshFilter;      // its own when not set
 

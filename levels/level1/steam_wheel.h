@@ -21,18 +21,20 @@ class SteamMothManager;
 // throws that drag's turns away. Once the steam is complete the wheel spins for good.
 class SteamWheel : public engine::Component {
  public:
-  static constexpr float kCrossing = 270;  // degrees: a jump this large is the pointer crossing the left side
-  static constexpr float kSnapRate = 8;    // per second: the snap lasts about 0.125 seconds
+  // Degrees: a jump this large is the pointer crossing the wheel's left side.
+  static constexpr float kCrossing = 270;
+  static constexpr float kSnapRate = 8;  // per second: the snap lasts about 0.125 seconds
 
-  engine::Ref<engine::Transform> wheel;  // scene value: the grab target, carrying wheelCol
+  engine::Ref<engine::Transform> wheel;    // scene value: the grab target, carrying wheelCol
   engine::Ref<engine::Collider> wheelCol;  // taken from wheel when enabled
-  engine::Ref<Clock> clock;              // the one on this object, taken when enabled
-  engine::Ref<SteamMothManager> smMan;   // scene value
-  float multiply = 1;                    // scene value: spin factor
-  float speed = 0;         // degrees a frame of the final spin: multiply x the frame time when enabled
+  engine::Ref<Clock> clock;                // the one on this object, taken when enabled
+  engine::Ref<SteamMothManager> smMan;     // scene value
+  float multiply = 1;                      // scene value: spin factor
+  float speed = 0;  // degrees a frame of the final spin: multiply x the frame time when enabled
   bool draggingHandle = false;
-  engine::Vector2 fingerDir{};  // pixels, from the wheel's place on screen to the pointer, last frame
-  float angle = 0;              // degrees, atan2 of the pointer round the wheel minus 90
+  // Pixels, from the wheel's place on screen to the pointer, last frame.
+  engine::Vector2 fingerDir{};
+  float angle = 0;  // degrees, atan2 of the pointer round the wheel minus 90
   float lastAngle = 0;
   bool spinning = false;
 

@@ -24,7 +24,6 @@
 #include "framework/input/controll.h"
 #include "framework/rooms/hub01.h"
 #include "framework/rooms/room_manager.h"
-#include "interface/main_menu.h"
 #include "levels/level1/steam_machine.h"
 #include "scenes/scene_list.h"
 #include "tests/support/engine_test.h"
@@ -45,7 +44,6 @@ class SteamMachinePieceTest : public test::EngineTest {
     RegisterScenes();
     Screen::UseDesktopDefaults();
     SisterSet::SetBrenna(true);
-    MainMenu::Load = true;
     Hub01::HasBeenEntered = true;
     LoadSceneNow("Level1");
     RoomManager::Inst()->ActivateRoom(Room::Name::_01_Hub);

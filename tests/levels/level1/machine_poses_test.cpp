@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "levels/level1/machine_anim.h"
 #include "levels/level1/piston_anim.h"
-#include "engine/core/scene.h"
 #include "scenes/support/scene_builder.h"
 #include "tests/support/engine_test.h"
 
@@ -64,9 +64,9 @@ TEST_F(PistonAnimTest, ThePinCirclesTheCentreAndThePistonSlidesAlongItsLine) {
     Vector3 pin;  // from the centre
   };
   const float s = 0.5f * std::sqrt(0.5f);
-  for (Case c : {Case{0, false, {0, 0.5f, 0}}, Case{90, false, {0.5f, 0, 0}},
-                 Case{-45, false, {-s, s, 0}}, Case{0, true, {0, -0.5f, 0}},
-                 Case{90, true, {-0.5f, 0, 0}}}) {
+  for (Case c :
+       {Case{0, false, {0, 0.5f, 0}}, Case{90, false, {0.5f, 0, 0}}, Case{-45, false, {-s, s, 0}},
+        Case{0, true, {0, -0.5f, 0}}, Case{90, true, {-0.5f, 0, 0}}}) {
     const std::string what = std::to_string(c.angle) + (c.otherSide ? " other side" : "");
     PistonAnim* p = Build(1.5f, c.otherSide);
     EXPECT_NEAR(p->aDistance, 0.5f, 1e-5f);
@@ -106,12 +106,12 @@ TEST_F(MachineAnimTest, APartRocksOnASineHardenedTowardItsExtremes) {
   };
   const float half = Mathf::PI / 2;
   for (Case c : {
-           Case{0, 1, 10, 1, half, 10},              // the top of the sine
-           Case{0, 1, 10, 2, Mathf::PI / 6, 7.5f},   // s = 0.5: 1 - 0.5^2
+           Case{0, 1, 10, 1, half, 10},             // the top of the sine
+           Case{0, 1, 10, 2, Mathf::PI / 6, 7.5f},  // s = 0.5: 1 - 0.5^2
            Case{0, 1, 10, 0.5f, Mathf::PI / 6, 10 * (1 - std::sqrt(0.5f))},
-           Case{0, 1, 10, 3, -half, -10},            // the other way
-           Case{half, 2, 4, 1, 0, 4},                // the phase
-           Case{0, 1, 10, 1, 0, 0},                  // sign(0) is +1, the pose still 0
+           Case{0, 1, 10, 3, -half, -10},  // the other way
+           Case{half, 2, 4, 1, 0, 4},      // the phase
+           Case{0, 1, 10, 1, 0, 0},        // sign(0) is +1, the pose still 0
        }) {
     SCOPED_TRACE(::testing::Message() << "hardness " << c.hardness << " time " << c.time);
     GameObject* part = Make("Part");

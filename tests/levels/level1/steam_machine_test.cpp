@@ -19,7 +19,9 @@
 #include "levels/level1/piston_anim.h"
 #include "levels/level1/sm_text_manager.h"
 #include "levels/level1/steam_trail.h"
+#include "scenes/steam_machine_piece.h"
 #include "tests/puzzles/turn_fixture.h"
+#include "tests/support/counting_allocator.h"
 
 namespace game::testing {
 namespace {
@@ -92,9 +94,9 @@ TEST_F(SteamMachineTest, ATapWigglesTheWheelTenDegreesAndBackAndAddsNoTurn) {
   Build();
   Grab();
   Release();
-  EXPECT_EQ(Posts(), (std::vector<std::string>{"steam_wheel_turn_start@Machine",
-                                               "intr_press_bre@Machine",
-                                               "steam_wheel_turn_stop@Machine"}));
+  EXPECT_EQ(Posts(),
+            (std::vector<std::string>{"steam_wheel_turn_start@Machine", "intr_press_bre@Machine",
+                                      "steam_wheel_turn_stop@Machine"}));
   float lowest = 0;
   for (int i = 0; i < 16; ++i) {
     StepFrames(1);
@@ -233,9 +235,9 @@ TEST_F(SteamMachineTest, APointerOnTheCentreTurnsNothingUntilItLeavesIt) {
 
 TEST_F(SteamMachineTest, TheSpeedParameterPassesOneAndTheWobbleIsCappedBeforeTheStart) {
   struct Case {
-    float perFrame;          // degrees, clockwise
-    float mapLow, mapHigh;   // "drag_speed"
-    float wobble;            // anim speed, NaN: currentSpeedRead / 1000
+    float perFrame;         // degrees, clockwise
+    float mapLow, mapHigh;  // "drag_speed"
+    float wobble;           // anim speed, NaN: currentSpeedRead / 1000
   };
   for (Case c : {Case{-5, 0.14f, 0.17f, std::nanf("")}, Case{-42, 1.3f, 1.4f, 1.25f}}) {
     SCOPED_TRACE(c.perFrame);
@@ -297,6 +299,43 @@ TEST_F(SteamMachineTest, ADragBreaksOffPastTheBreakDistance) {
   EXPECT_FALSE(machine->touching);
   EXPECT_EQ(Posts().back(), "steam_wheel_turn_stop@Machine");
   EXPECT_EQ(WheelZ(), z) << "that frame turns nothing";
+}
+
+// The house's machine (pistons, wobble, puffs, plume) turned, then running: warm frames
+// allocate nothing.
+TEST_F(SteamMachineTest, SteadyFramesOfTheTurnedAndTheRunningMachineDoNotAllocate) {
+  SteamMachinePiece piece;
+  BuildPiece([&](SceneBuilder& b) {
+    GameObject* room =
+        b.Object("Room").At({-SteamMachinePiece::kAt.x, 0, -SteamMachinePiece::kDepth});
+    piece = BuildSteamMachinePiece(b, room, nullptr);
+  });
+  machine = piece.machine;
+  const Vector3 centre = Wheel()->position();
+  Press(Around(centre, 90));
+  std::size_t allocations = 0;
+  int counted = 0;
+  for (int i = 1; i <= 100; ++i) {
+    engine::InputDriver::Move(Around(centre, 90 - 12.0f * static_cast<float>(i)));
+    const int puffs = machine->puffCounter;
+    test::AllocationScope scope;
+    StepFrames(1);
+    // A puff's first rise and the start (the save, the fade) are not steady frames.
+    if (i > 20 && puffs == machine->puffCounter && !machine->running) {
+      allocations += scope.count();
+      ++counted;
+    }
+  }
+  ASSERT_TRUE(machine->running) << "started within the drag";
+  EXPECT_GT(counted, 30);
+  Release();
+  StepSeconds(4);  // the rises and the fade-in over
+  for (int i = 0; i < 60; ++i) {
+    test::AllocationScope scope;
+    StepFrames(1);
+    allocations += scope.count();
+  }
+  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
