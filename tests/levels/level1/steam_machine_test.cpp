@@ -226,9 +226,10 @@ TEST_F(SteamMachineTest, APointerOnTheCentreTurnsNothingUntilItLeavesIt) {
   EXPECT_FALSE(std::isnan(r.x + r.y + r.z + r.w));
   EXPECT_EQ(machine->rot, Quaternion::identity);
 
-  Hold(1, Around(Vector3::zero, 90));
+  // Out to the right: a grab taken at the centre would make the wheel jump a quarter turn.
+  Hold(1, Around(Vector3::zero, 0));
   EXPECT_EQ(machine->rot, Quaternion::identity) << "taking hold, not jumping to the pointer";
-  Turn(90, -10, 3);
+  Turn(0, -10, 3);
   EXPECT_NEAR(WheelZ(), -30, 1);
   EXPECT_FALSE(std::isnan(machine->currentSpeedRead));
 }
