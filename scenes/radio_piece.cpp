@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "effects/stair_bug.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/typeset.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/cameras/vertical_swipe_cam.h"
 #include "puzzles/drag_horizontal.h"
 #include "puzzles/radio.h"
 #include "puzzles/radio_jumble.h"

@@ -179,8 +179,9 @@ TEST_F(RadioJumbleTest, ShortLongAndMissingTextsStayFinite) {
   };
   for (Case c : {Case{4, 1}, Case{5, 350}, Case{6, 400}}) {
     SCOPED_TRACE(c.letters);
-    std::vector<float> stations(6, 2.0f);  // out of reach but the one under test
-    stations[static_cast<std::size_t>(c.station - 1)] = 0.5f;
+    // The one under test is the last and nearest; those before it stand at the left end.
+    std::vector<float> stations(static_cast<std::size_t>(c.station - 1), 0.0f);
+    stations.push_back(0.5f);
     MakeJumble(stations, 0.5f);
     StepFrames(1);
     EXPECT_EQ(jumble->meshText.charCount, c.letters) << "the mesh text keeps its own cap";

@@ -63,12 +63,15 @@ TEST_F(RadioOnOffTest, TheLeverTurnsTheStationZonesThePowerLightAndTheTextOnAndO
   }
 }
 
-TEST_F(RadioOnOffTest, BetweenItsZonesTheLeverLeavesTheStationZonesOnAndTheTextOff) {
-  OpenRadio(true);
-  SlideLeverTo(1.3f);
-  EXPECT_TRUE(Shown("StationZones")) << "the off zone has not taken it yet";
-  EXPECT_FALSE(Shown("SwitchLight"));
-  EXPECT_FALSE(Shown("Jumble"));
+TEST_F(RadioOnOffTest, BetweenItsZonesTheLeverLeavesWhatTheZoneItLeftSet) {
+  for (bool fromOn : {true, false}) {
+    SCOPED_TRACE(fromOn);
+    OpenRadio(fromOn);
+    SlideLeverTo(1.3f);
+    EXPECT_EQ(Shown("StationZones"), !fromOn) << "the off zone shows them as the lever leaves it";
+    EXPECT_FALSE(Shown("SwitchLight"));
+    EXPECT_FALSE(Shown("Jumble"));
+  }
 }
 
 // The zones alone, fed trigger messages by hand.

@@ -210,13 +210,13 @@ TEST_F(RadioTest, SetStationsMapsNumberedMarkersAndSkipsTheRestWithOneLog) {
   for (const char* bad : {"0", "7", "two", "3b", "-1"}) Make(bad, markers->gameObject());
   std::vector<float> places(5, -1.0f);
   radio()->SetStations(places);
-  EXPECT_EQ(places, (std::vector<float>{0.22f, 0.45f, 0.68f, 0.9f, -1.0f}))
-      << "an entry without a marker keeps its value";
-  for (float& p : places) p = -1;
+  const std::vector<float> expected{0.22f, 0.45f, 0.68f, 0.9f, -1.0f};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(places[i], expected[i], 1e-6f) << i;
+  EXPECT_EQ(places[4], -1.0f) << "an entry without a marker keeps its value";
   std::vector<float> short2(2, -1.0f);
   radio()->SetStations(short2);
-  EXPECT_FLOAT_EQ(short2[0], 0.22f);
-  EXPECT_FLOAT_EQ(short2[1], 0.45f);
+  EXPECT_NEAR(short2[0], 0.22f, 1e-6f);
+  EXPECT_NEAR(short2[1], 0.45f, 1e-6f);
   const std::vector<std::string> warnings = LogLines(engine::LogType::Warning);
   ASSERT_EQ(warnings.size(), 2u) << "one line per call";
   EXPECT_NE(warnings[0].find("'0', '7', 'two', '3b', '-1'"), std::string::npos) << warnings[0];

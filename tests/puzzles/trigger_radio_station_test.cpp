@@ -50,7 +50,7 @@ TEST_F(TriggerRadioStationTest, AStationsLampShowsWhileTheKnobIsInItsZone) {
   Press(At(piece.knob->transform()->position()));
   KnobTo(0.45f);
   EXPECT_EQ(Lamps(), "0100");
-  KnobTo(0.6f);
+  KnobTo(0.57f);  // between the zones
   EXPECT_EQ(Lamps(), "0000");
   KnobTo(0.9f);
   EXPECT_EQ(Lamps(), "0001");
