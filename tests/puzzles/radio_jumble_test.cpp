@@ -11,6 +11,8 @@
 #include "effects/stair_bug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/typeset.h"
@@ -110,6 +112,20 @@ TEST_F(RadioJumbleTest, TheNearestStationShowsAndLerpIsItsShareOfTheHalfGap) {
     EXPECT_EQ(jumble->currentStation, c.station);
     EXPECT_FLOAT_EQ(jumble->lerp, c.lerp);
     EXPECT_EQ(text->text(), XmlRead::GetText(Station(c.station + 1, 1)));
+    engine::Destroy(jumble->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(RadioJumbleTest, InTheEditorKeyKFakesAHandheldsForgivingTuning) {
+  for (bool editor : {true, false}) {
+    SCOPED_TRACE(editor);
+    engine::Application::SetIsEditor(editor);
+    MakeJumble({0.25f, 0.5f, 0.75f}, 0.53125f);
+    engine::InputDriver::Key("k");
+    StepFrames(1);
+    EXPECT_EQ(jumble->mobileFake, editor);
+    EXPECT_FLOAT_EQ(jumble->lerp, editor ? 0.0625f : 0.25f);
     engine::Destroy(jumble->gameObject());
     StepFrames(1);
   }
