@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "effects/stair_bug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/input/cut_scene.h"
 #include "framework/input/ui_manager.h"
+#include "puzzles/radio_jumble.h"
 #include "scenes/radio_piece.h"
 #include "tests/framework/sound/sound_test_support.h"
 #include "tests/puzzles/puzzle_rig.h"
@@ -238,6 +240,25 @@ TEST_F(RadioTest, TheShopCameraHeightSetsTheVolumeAndTheLevelThreeParameterToo) 
               level3 ? (std::vector<float>{0.75f, 0.75f}) : std::vector<float>{});
     EXPECT_FLOAT_EQ(radio()->radioRange, 0.75f);
   }
+}
+
+TEST_F(RadioTest, ThePieceFindsTheShopsCameraAndStairBugByPathAndRunsCleanly) {
+  Open([this](SceneBuilder& b) {
+    SceneNode shop = b.Object("Shop");
+    shop.Child("SwipeCam").Add<VerticalSwipeCam>();
+    shop.Child("Stairs").Add<StairBug>();
+    RadioPieceSettings s;
+    s.swipeCamPath = "Shop/SwipeCam";
+    s.stairBugPath = "Shop/Stairs";
+    piece = BuildRadioPiece(b, s);
+  });
+  EXPECT_TRUE(radio()->swipeCam);
+  EXPECT_TRUE(piece.jumble->bug);
+  ASSERT_EQ(piece.jumble->stations.size(), 4u);
+  EXPECT_NEAR(piece.jumble->stations[2], 0.68f, 1e-6f) << "filled from the markers when it woke";
+  StepSeconds(2);
+  EXPECT_TRUE(LogLines(engine::LogType::Warning).empty());
+  EXPECT_TRUE(LogLines(engine::LogType::Error).empty());
 }
 
 }  // namespace
