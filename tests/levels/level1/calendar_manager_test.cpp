@@ -128,21 +128,26 @@ TEST_F(CalendarTest, TriggerDateCountsOnlyItsOwnTag) {
   OpenCalendar();
   TapDrum(2);
   ASSERT_EQ(piece.manager->yearNo, 1);
-  // A collider of another tag passing through the reader counts nothing.
-  engine::GameObject* stray = Make("Stray");
-  stray->SetTag("C2");
-  auto* box = stray->AddComponent<engine::BoxCollider>();
-  box->size = {0.05f, 0.05f, 0.05f};
-  stray->transform()->SetPosition(piece.drumReader->transform()->position());
+  // A collider of another tag at the reader counts nothing; one of its own tag does, for
+  // as long as it stays.
+  auto stray = [&](const char* name, const char* tag) {
+    engine::GameObject* go = Make(name);
+    go->SetTag(tag);
+    go->AddComponent<engine::BoxCollider>()->size = {0.05f, 0.05f, 0.05f};
+    go->transform()->SetPosition({50, 50, 50});
+    return go->transform();
+  };
+  engine::Transform* other = stray("Other", "C2");
+  engine::Transform* own = stray("Own", "C1");
+  const engine::Vector3 reader = piece.drumReader->transform()->position();
+  other->SetPosition(reader);
   StepFrames(2);
   EXPECT_EQ(piece.manager->yearNo, 1);
-  stray->SetTag("C1");
-  stray->transform()->SetPosition({50, 50, 50});
-  StepFrames(2);
-  stray->transform()->SetPosition(piece.drumReader->transform()->position());
+  own->SetPosition(reader);
   StepFrames(2);
   EXPECT_EQ(piece.manager->yearNo, 2);
-  stray->transform()->SetPosition({50, 50, 50});
+  own->SetPosition({50, 50, 50});
+  other->SetPosition({50, 50, 50});
   StepFrames(2);
   EXPECT_EQ(piece.manager->yearNo, 1);
 }

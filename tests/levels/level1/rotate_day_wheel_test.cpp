@@ -32,13 +32,12 @@ TEST_F(CalendarTest, ATapStepsTheDrumOneBackFromItsSnappedAngleInAFifthOfASecond
   // A small move (under 15 pixels) is still a tap.
   Press(p);
   Hold(1, {p.x, p.y + 10});
+  EXPECT_GT(piece.drum->Angle(), 0.0f) << "the move turned it a little";
+  // 0.2 s at 5 per second: the release frame's step and six more reach 1.
   Release();
-  const float start = piece.drum->Angle();
-  EXPECT_GT(start, 0.0f) << "the move turned it a little";
-  // 0.2 s at 5 per second: seven frames of 1/32 s reach 1.
   StepFrames(5);
   EXPECT_GT(piece.drum->Angle(), -30.0f);
-  StepFrames(2);
+  StepFrames(1);
   EXPECT_FLOAT_EQ(piece.drum->Angle(), -30.0f);
   EXPECT_NEAR(piece.drum->transform()->localEulerAngles().z, 330.0f, 1e-3f);
 }
