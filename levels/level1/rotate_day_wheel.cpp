@@ -1,5 +1,6 @@
 #include "levels/level1/rotate_day_wheel.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -25,6 +26,11 @@ float RotateDayWheel::SnapAngle(float angle, int divider) {
 
 void RotateDayWheel::Awake() {
   col = GetComponent<engine::Collider>();
+  if (divider < 1) {
+    engine::Debug::LogWarning("RotateDayWheel on {0}: divider {1} is below 1; using 1",
+                              gameObject()->name(), divider);
+    divider = 1;
+  }
   if (CalendarManager::Solved) transform()->SetLocalEulerAngles({0, 0, solvedAngle});
   for (engine::Typeset* t : gameObject()->GetComponentsInChildren<engine::Typeset>(true)) {
     tmps.emplace_back(t);

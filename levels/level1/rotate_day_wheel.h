@@ -33,7 +33,7 @@ class RotateDayWheel : public engine::Component {
 
   // Scene values.
   engine::Ref<engine::GameObject> trigger;  // the drum's sensor
-  int divider = 12;                         // steps per turn
+  int divider = 12;                         // steps per turn; at least 1
   float solvedAngle = 0;                    // degrees, local z of a solved calendar
   engine::Ref<engine::Transform> doorForward;
   float visThreshold = 60;   // degrees a label may turn from the viewer before it hides

@@ -106,5 +106,15 @@ TEST_F(CalendarTest, ADrumTurnedAwayWithTheRoomPutsItsSensorBack) {
   EXPECT_FALSE(piece.drum->IsActive());
 }
 
+TEST_F(CalendarTest, ADrumWithoutStepsIsWarnedOfAndTakesWholeTurns) {
+  Open([this](SceneBuilder& b) {
+    piece = BuildCalendarPiece(b, nullptr, kHinge);
+    piece.drum->divider = 0;
+  });
+  EXPECT_TRUE(LogContains("RotateDayWheel on MonthDrum: divider 0 is below 1; using 1"));
+  TapDrum(1);
+  EXPECT_FLOAT_EQ(piece.drum->Angle(), -360.0f);
+}
+
 }  // namespace
 }  // namespace game::testing
