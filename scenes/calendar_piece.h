@@ -48,7 +48,6 @@ struct CalendarLayout {
   static constexpr float kSolvedDrumAngle = 300;  // XI in front, two taps from I
   // The weekday wheel's angle with Friday at the top: three steps anticlockwise.
   static constexpr float kFridayAngle = 3 * 360.0f / 7;
-  static constexpr float kYearDigitSteps = 10;
 };
 
 // Builds the calendar under parent with its hinge at hingePosition (parent's frame).
