@@ -59,7 +59,7 @@ void BuildTicketHalf(SceneBuilder& b, GameObject* parent, const char* name, cons
                      int slot) {
   SceneNode ticket = b.Object(name, parent).At(at).Layer("CastOrder0");
   ticket.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.9f, 0.5f, 0.1f}; });
-  // Held up before the camera when the ticket is tapped.
+  // Shown above the ticket, three times its size, once the ticket is tapped.
   SceneNode half = ticket.Child("TicketHalf").At({0, 1.2f, -0.4f}).Scaled({3, 3, 1}).Inactive();
   Vector2 cell{0, 0};
   std::vector<Vector3> points;
