@@ -13,6 +13,7 @@
 #include "engine/screen/screen.h"
 #include "framework/cameras/zoom_cam.h"
 #include "framework/core/sister_set.h"
+#include "framework/input/controll.h"
 #include "framework/rooms/hub01.h"
 #include "framework/sound/audio_manager.h"
 #include "puzzles/click_ticket.h"
@@ -96,8 +97,11 @@ TEST_F(TicketBoothTest, AReleaseOnTheBoothZoomsIntoTheCloseUpAndExitZoomsBackOut
             (std::vector<std::string>{"world_zoom_movement@CamRig", "location=train_station"}));
   StepSeconds(1);
   EXPECT_EQ(zoom->transform()->localPosition(), kCloseUp);
-
+  // A release reported on the booth meanwhile (its collider is off) changes nothing.
   engine::Aurix::ClearCalls();
+  Controll::onTappedCollider.Invoke(piece.booth->collider.get(), false);
+  EXPECT_TRUE(Log().empty());
+
   piece.booth->Exit();
   EXPECT_FALSE(TicketBooth::ZoomedIn);
   EXPECT_TRUE(BoothColliderOn());
