@@ -39,9 +39,9 @@ struct ArrowSpot {
   Vector3 at;
 };
 constexpr ArrowSpot kArrows[] = {
-    {B::Left, "GridLeft", {0.9f, 0.2f, kPanelZ}},
+    {B::Left, "GridLeft", {0.8f, 0.2f, kPanelZ}},
     {B::Up, "GridUp", {1.6f, 0.9f, kPanelZ}},
-    {B::Right, "GridRight", {2.3f, 0.2f, kPanelZ}},
+    {B::Right, "GridRight", {2.4f, 0.2f, kPanelZ}},
     {B::Down, "GridDown", {1.6f, -0.5f, kPanelZ}},
 };
 constexpr Vector3 kResetAt{1.6f, -1.4f, kPanelZ};
