@@ -6,9 +6,11 @@
 #include "framework/rooms/hub01.h"
 #include "framework/rooms/room_change_trigger.h"
 #include "framework/sound/play_forest_ambience.h"
+#include "scenes/booth_button_piece.h"
 #include "scenes/level1_intro.h"
 #include "scenes/level_change.h"
 #include "scenes/level_rig.h"
+#include "scenes/ticket_booth_piece.h"
 
 namespace game {
 
@@ -20,8 +22,10 @@ namespace {
 // The rig stands at the origin with the camera 10 units behind it; a building's front
 // is 20 units ahead. Its close-up brings the camera 6 units before the front.
 constexpr Vector3 kBuildingCloseUp{0, 0, 24};
-// The ticket booth stands right of the station's middle.
-constexpr Vector3 kBoothCloseUp{3, -0.5f, 22};
+// The ticket booth stands right of the station's middle; its close-up brings the
+// camera 7.5 units before the booth's panel.
+constexpr Vector3 kBoothAt{3, -0.5f, 0};
+constexpr Vector3 kBoothCloseUp{kBoothAt.x, kBoothAt.y, 22};
 
 }  // namespace
 
@@ -45,8 +49,6 @@ Hub01Room BuildHub01Room(SceneBuilder& b, LevelRig& rig) {
   out.station = b.Object("Station", out.turning.turn)
                     .At(HubTurning::Spot(0))
                     .Rotated(HubTurning::FacingCentre(0));
-  // The booth's close-up is a zoom target of the hub, not a room; its puzzle comes later.
-  b.Object("TicketBooth", out.station).At({3, -0.5f, 0});
   GameObject* house = BuildHubBuilding(b, out.turning, "House", 1, {6, 8, 2});
   GameObject* well = BuildHubBuilding(b, out.turning, "Well", 2, {3, 2, 3});
   GameObject* shop = BuildHubBuilding(b, out.turning, "Clockshop", 3, {6, 8, 2});
@@ -74,8 +76,25 @@ Hub01Room BuildHub01Room(SceneBuilder& b, LevelRig& rig) {
   look.meteorHours = {2, 5};
   out.effects = BuildHubEffects(b, out.turning, rig.mainCamera()->gameObject(), look);
 
-  // Left of the platform's middle, in view from the outside.
-  out.train = BuildTrain(b, out.hub, out.station, N::_01_TicketBooth, {-5, -1, 0});
+  // Left of the platform's middle, in view from the outside; the solved grid shows it.
+  constexpr Vector3 kTrainAt{-5, -1, 0};
+  out.train = BuildTrain(b, out.hub, out.station, N::_01_TicketBooth, kTrainAt);
+  // The hub's furnishings stand at the station: each sister's half of the torn ticket.
+  SceneNode brenna = b.Object("Brenna", out.station);
+  SceneNode isolde = b.Object("Isolde", out.station);
+  out.hub->brennaPrefab = Ref<GameObject>(brenna.get());
+  out.hub->isoldePrefab = Ref<GameObject>(isolde.get());
+  // The booth's close-up is a zoom target of the hub, not a room.
+  TicketBoothSettings booth;
+  booth.zoomName = N::_01_TicketBooth;
+  booth.zoom = rig.zoom();
+  booth.localPosition = kBoothAt;
+  booth.train = out.train;
+  booth.trainPosition = kTrainAt;
+  booth.brennaSide = brenna;
+  booth.isoldeSide = isolde;
+  out.booth = BuildTicketBoothPiece(b, out.station, booth);
+  BuildBoothButtonInserter(b, out.booth);
   BuildClockWorldArrival(b, out.hub, rig.mainCamera());
   return out;
 }

@@ -5,6 +5,7 @@
 #include "framework/cameras/zoom_cam.h"
 #include "scenes/hub_effects.h"
 #include "scenes/hub_turning.h"
+#include "scenes/ticket_booth_piece.h"
 
 namespace engine {
 class GameObject;
@@ -19,15 +20,16 @@ struct LevelRig;
 // The hub of level 1 ("RoomManager/Hub01", added to the rig's rooms inactive): the
 // turning ring with the hub clock, the doors of the clock shop (west), the house
 // (east) and the well (south), and the station (north) where the train stands beside
-// the ticket booth. A tap on a door zooms through the rig's zoom camera and leaves the
-// hub; its first entry plays the arrival in the clock world. The forest, lanterns,
+// the ticket booth with the train grid. A tap on a door zooms through the rig's zoom camera and
+// leaves the hub; its first entry plays the arrival in the clock world. The forest, lanterns,
 // lights, sky and the clock's lights turn with the ring.
 struct Hub01Room {
   Hub01* hub = nullptr;
   HubTurning turning;
   RoomChangeTrigger* doors = nullptr;
   engine::GameObject* station = nullptr;
-  engine::GameObject* train = nullptr;  // null until the level change is built
+  engine::GameObject* train = nullptr;  // shown by the booth's solved grid
+  TicketBoothPiece booth;
   HubEffects effects;
 };
 

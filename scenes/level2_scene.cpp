@@ -10,6 +10,7 @@
 #include "scenes/level1_intro.h"
 #include "scenes/level_change.h"
 #include "scenes/level_rig.h"
+#include "scenes/ticket_booth_piece.h"
 
 namespace game {
 
@@ -18,9 +19,12 @@ using N = Room::Name;
 void BuildLevel2Scene(engine::Scene& scene) {
   SceneBuilder b(scene);
   // The train leaves from before the post office (north); its zoom is the post
-  // office's close-up.
-  LevelRig rig = BuildLevelRig(
-      b, {{N::None, {0, 0, 0}, {0, 0, 0}}, {N::_02_PostOffice, {0, 0, 22}, {0, 0, 0}}});
+  // office's close-up. The ticket booth beside it has the one booth entry of the rooms'
+  // names for its close-up, as in level 1.
+  constexpr engine::Vector3 kBoothAt{3, -0.5f, 0};
+  LevelRig rig = BuildLevelRig(b, {{N::None, {0, 0, 0}, {0, 0, 0}},
+                                   {N::_02_PostOffice, {0, 0, 22}, {0, 0, 0}},
+                                   {N::_01_TicketBooth, {kBoothAt.x, kBoothAt.y, 22}, {0, 0, 0}}});
   rig.forAmb->isLevel2 = true;
   Hub02* hub = rig.rooms.AddRoom<Hub02>(b, "Hub02");
   hub->zoom = rig.zoom();
@@ -38,7 +42,12 @@ void BuildLevel2Scene(engine::Scene& scene) {
   look.ambient = engine::Color(0.35f, 0.38f, 0.45f, 1);
   look.thunder = true;
   BuildHubEffects(b, turning, rig.mainCamera()->gameObject(), look);
-  BuildTrain(b, hub, station, N::_02_PostOffice, {-5, -1, 0});
+  TicketBoothSettings booth;
+  booth.isLevel2 = true;
+  booth.zoom = rig.zoom();
+  booth.localPosition = kBoothAt;
+  booth.train = BuildTrain(b, hub, station, N::_02_PostOffice, {-5, -1, 0});
+  BuildTicketBoothPiece(b, station, booth);
   BuildEndTextRoom(b, rig.rooms, 1);
   BuildTimeTravelDisplay(b, rig.effects.cam);
 }

@@ -12,10 +12,10 @@ namespace game {
 
 class Hub;
 
-// "Train" under `parent` at `localPosition`, with its collider on a cast layer; the tap
-// on it (ExitClockWorld on the hub's object) zooms toward `zoomTarget` and leaves the hub
-// for the room between levels. The train shows only once the level's train grid is
-// solved; the level is the hub's (_01_Hub or _02_Hub).
+// "Train" under `parent` at `localPosition`, hidden, with its collider on a cast layer;
+// the tap on it (ExitClockWorld on the hub's object) zooms toward `zoomTarget` and leaves
+// the hub for the room between levels. The level's train grid shows it once solved (and
+// at once when its solved flag was loaded): hand it to the booth as its train.
 engine::GameObject* BuildTrain(SceneBuilder& b, Hub* hub, engine::GameObject* parent,
                                Room::Name zoomTarget, const engine::Vector3& localPosition);
 

@@ -205,6 +205,14 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
       GameObject::Find("HubClock")->GetComponent<Clock>()->minuteAngle = 90.0f * dir;
     };
   };
+  // The station with one sister's furnishing shown, as her device shows it.
+  auto stationOf = [hubFacing](bool brenna) {
+    return [hubFacing, brenna] {
+      hubFacing(0)();
+      app::FindObjectIncludingHidden("RoomManager/Hub01/Turn/Station/Brenna")->SetActive(brenna);
+      app::FindObjectIncludingHidden("RoomManager/Hub01/Turn/Station/Isolde")->SetActive(!brenna);
+    };
+  };
   // As after a saved game was found.
   auto showResume = [] {
     app::FindObjectIncludingHidden("Menu/Step1/Start")->SetActive(false);
@@ -238,6 +246,10 @@ TEST_F(StorySceneTest, EveryColliderAScriptTapsIsHitThroughTheMainCamera) {
       {"Level1", "House", hubFacing(1)},
       {"Level1", "Well", hubFacing(2)},
       {"Level1", "Train", hubFacing(0)},
+      {"Level1", "TicketBooth", hubFacing(0)},
+      {"Level1", "TicketBrenna", stationOf(true)},
+      {"Level1", "TicketIsolde", stationOf(false)},
+      {"Level2", "TicketBooth", {}},
       {"Level1", "Lid", showIntro},
       {"Level1", "WindUp", showIntro},
       {"Level1", "Arrow", showArrow},

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
@@ -16,6 +17,7 @@
 #include "puzzles/grid_manager.h"
 #include "scenes/end_text_room.h"
 #include "scenes/support/rigs.h"
+#include "scenes/ticket_booth_piece.h"
 #include "tests/framework/fade/effect_rig.h"
 #include "tests/framework/story/story_fixture.h"
 #include "tests/support/pointer_helpers.h"
@@ -25,8 +27,9 @@ namespace {
 
 using engine::Vector3;
 
-// A level's station cut down to the train: input, the camera rig with the station's
-// close-up, the effect camera, and the hub (shown) with the room between levels (hidden).
+// A level's station cut down to the train and the booth whose grid shows it: input, the
+// camera rig with the station's close-up, the effect camera, and the hub (shown) with
+// the room between levels (hidden).
 class TrainTest : public StoryTest {
  protected:
   template <typename H>
@@ -41,6 +44,13 @@ class TrainTest : public StoryTest {
       hub = shell.AddRoom<H>(b, "Hub");
       BuildEndTextRoom(b, shell, 0);
       train = BuildTrain(b, hub, hub->gameObject(), Room::Name::_01_TicketBooth, {0, 0, 0});
+      TicketBoothSettings booth;
+      booth.isLevel2 = std::is_same_v<H, Hub02>;
+      booth.zoom = zoom;
+      booth.localPosition = {6, 0, 0};
+      booth.train = train;
+      booth.trainPosition = {0, 0, 0};
+      BuildTicketBoothPiece(b, hub->gameObject(), booth);
     };
     LoadRig();
   }
@@ -55,6 +65,7 @@ class TrainShownTest : public TrainTest,
                        public ::testing::WithParamInterface<std::tuple<int, bool, bool>> {};
 
 TEST_P(TrainShownTest, TheTrainShowsOnlyOnceItsLevelsGridIsSolved) {
+  // A loaded flag: the level's grid replays its route when the hub wakes.
   const auto [level, solved1, solved2] = GetParam();
   GridManager::SolvedLevel1 = solved1;
   GridManager::SolvedLevel2 = solved2;
