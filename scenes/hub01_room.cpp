@@ -22,6 +22,9 @@ namespace {
 constexpr Vector3 kBuildingCloseUp{0, 0, 24};
 // The ticket booth stands right of the station's middle.
 constexpr Vector3 kBoothCloseUp{3, -0.5f, 22};
+// The house's lamp is 2D, tapped in the plane z = 0: its close-up leaves the camera 5
+// units before that plane.
+constexpr Vector3 kHouseCloseUp{0, 0, 5};
 
 }  // namespace
 
@@ -29,7 +32,7 @@ std::vector<ZoomCam::RoomZoom> Hub01Zooms() {
   return {
       {N::None, {0, 0, 0}, {0, 0, 0}},
       {N::_01_Clockshop, kBuildingCloseUp, {0, 0, 0}},
-      {N::_01_House, kBuildingCloseUp, {0, 0, 0}},
+      {N::_01_House, kHouseCloseUp, {0, 0, 0}},
       {N::_01_Well, kBuildingCloseUp, {0, 0, 0}},
       {N::_01_TicketBooth, kBoothCloseUp, {0, 0, 0}},
   };
