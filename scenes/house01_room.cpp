@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "effects/paths/spline.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -15,9 +16,8 @@
 #include "levels/level1/cage_creak.h"
 #include "levels/level1/house01.h"
 #include "levels/level1/moth.h"
-#include "effects/paths/spline.h"
-#include "levels/level1/steam_machine.h"
 #include "levels/level1/sm_text_manager.h"
+#include "levels/level1/steam_machine.h"
 #include "levels/level1/steam_moth_text.h"
 #include "levels/level1/touch_fire.h"
 #include "scenes/dial_crank_piece.h"

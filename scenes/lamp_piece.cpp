@@ -75,8 +75,11 @@ LampPiece BuildLampPiece(SceneBuilder& b, GameObject* parent, Vector3 at, SMText
   // text (whose moth words it releases), then up to the bulb.
   SceneNode path = b.Object("MothPath", parent);
   out.mothPath = path.Add<SimplePath>();
-  const Vector3 joints[] = {{5.9f, -2.6f, 0}, {3.2f, -2.55f, 0}, {0.4f, -2.5f, 0},
-                            {0.6f, -0.6f, 0}, {at.x - 0.9f, at.y - kCord - 0.6f, 0},
+  const Vector3 joints[] = {{5.9f, -2.6f, 0},
+                            {3.2f, -2.55f, 0},
+                            {0.4f, -2.5f, 0},
+                            {0.6f, -0.6f, 0},
+                            {at.x - 0.9f, at.y - kCord - 0.6f, 0},
                             {at.x - 0.3f, at.y - kCord - 0.25f, 0}};
   int index = 0;
   for (const Vector3& p : joints) {

@@ -15,8 +15,9 @@ namespace game {
 using namespace engine;
 
 void BulbCollider::OnEnable() {
-  Controll::onTappedColliders2D.Add(
-      this, [this](Collider2D** colliders, int hits, bool tapStart) { OnTapped2D(colliders, hits, tapStart); });
+  Controll::onTappedColliders2D.Add(this, [this](Collider2D** colliders, int hits, bool tapStart) {
+    OnTapped2D(colliders, hits, tapStart);
+  });
 }
 
 void BulbCollider::OnDisable() { Controll::onTappedColliders2D.Remove(this); }

@@ -23,7 +23,7 @@ class BulbCollider : public engine::Component {
   engine::Ref<engine::Transform> bulb;
   engine::Ref<engine::Collider2D> coll;
   engine::Ref<engine::Rigidbody2D> rigidbody2d;
-  float tapImpact = 1;   // impulse of a tap
+  float tapImpact = 1;      // impulse of a tap
   float mothImpact = 0.2f;  // impulse of a moth's landing
   engine::Ref<LightBulbSwitch> bulbSwitch;
 

@@ -28,7 +28,7 @@ class ClickMoth : public engine::Component {
   std::vector<engine::Ref<MothWing>> mWing;
   bool touch = false;  // tapped; never cleared
   engine::Ref<engine::Transform> target;
-  float speed = 1;  // units per second
+  float speed = 1;                       // units per second
   engine::Ref<engine::GameObject> body;  // removed at the end
 
   void OnEnable() override;

@@ -22,16 +22,18 @@ void LightBulbSwitch::Awake() {
 }
 
 void LightBulbSwitch::OnEnable() {
-  Controll::onTappedColliders2D.Add(
-      this, [this](Collider2D** colliders, int hits, bool tapStart) { OnTapped2D(colliders, hits, tapStart); });
+  Controll::onTappedColliders2D.Add(this, [this](Collider2D** colliders, int hits, bool tapStart) {
+    OnTapped2D(colliders, hits, tapStart);
+  });
   ShowLight(SwitchedOn);
 }
 
 void LightBulbSwitch::OnDisable() { Controll::onTappedColliders2D.Remove(this); }
 
 void LightBulbSwitch::ShowLight(bool on) {
-  if (SpriteRenderer* s = shine.get()) s->SetEnabled(on);
-  if (SpriteRenderer* glow = bulbGlow.get()) glow->SetEnabled(on);
+  // Their objects, so that nothing else on them shows while the lamp is off.
+  if (SpriteRenderer* s = shine.get()) s->gameObject()->SetActive(on);
+  if (SpriteRenderer* glow = bulbGlow.get()) glow->gameObject()->SetActive(on);
 }
 
 void LightBulbSwitch::OnTapped2D(Collider2D** colliders, int hits, bool tapStart) {

@@ -25,7 +25,7 @@ class LightBulbSwitch : public engine::Component {
   engine::Ref<Moth> moth;
   engine::Ref<engine::SpriteRenderer> bulbGlow;
   engine::Ref<engine::SpriteRenderer> shine;
-  float bulbGlowAlpha = 1;                       // the glow's scene alpha, taken when created
+  float bulbGlowAlpha = 1;                         // the glow's scene alpha, taken when created
   engine::Color shineTint = engine::Color::white;  // the shine's scene colour, likewise
   engine::Ref<LampSwitch> lampSwitch;
 

@@ -140,7 +140,8 @@ void Moth::FlightStep() {
     flightRot = Quaternion::Slerp(flightRot, p.rot, 15 * dt);
   }
   const float k1 = Mathf::Clamp((flightLerp - 0.9f) * 10.0f, 0.0f, 1.0f);
-  const float k2 = Mathf::SmoothStep(0, 1, Mathf::Clamp((flightLerp - 0.7f) * 3.3333333f, 0.0f, 1.0f));
+  const float k2 =
+      Mathf::SmoothStep(0, 1, Mathf::Clamp((flightLerp - 0.7f) * 3.3333333f, 0.0f, 1.0f));
   // The path's right axis runs along it; the moth's body points a quarter turn from that.
   const Quaternion along = flightRot * Quaternion::AngleAxis(-90, Vector3::forward);
   transform()->SetPositionAndRotation(Vector3::Lerp(flightPos, SpotPosition(), k1),
@@ -178,13 +179,12 @@ Routine Moth::PointFlight() {
     const float v = Mathf::SmoothStep(0, 1, Mathf::PingPong(2 * t * t, 1));
     const Vector3 away =
         (Quaternion::AngleAxis(t * tiltAngle, Vector3::forward) * bulbPoint) * (awayDist * v);
-    const Vector3 pos = Vector3::Lerp(startPos, SpotPosition(),
-                                      Mathf::SmoothStep(0, 1, Mathf::Pow(t, 1.2f))) +
-                        away;
-    const Quaternion rot =
-        Quaternion::Slerp(startRot, SpotRotation(),
-                          Mathf::SmoothStep(0, 1, 1 - Mathf::Pow(1 - t, 1.5f))) *
-        Quaternion::AngleAxis(v * betweenAngle, Vector3::forward);
+    const Vector3 pos =
+        Vector3::Lerp(startPos, SpotPosition(), Mathf::SmoothStep(0, 1, Mathf::Pow(t, 1.2f))) +
+        away;
+    const Quaternion rot = Quaternion::Slerp(startRot, SpotRotation(),
+                                             Mathf::SmoothStep(0, 1, 1 - Mathf::Pow(1 - t, 1.5f))) *
+                           Quaternion::AngleAxis(v * betweenAngle, Vector3::forward);
     transform()->SetPositionAndRotation(pos, rot);
     co_await NextFrame();
   }

@@ -48,8 +48,8 @@ class Moth : public engine::Component {
   // there relative to the bulb's rotation.
   engine::Vector3 bulbPoint{};
   engine::Quaternion bulbAngle = engine::Quaternion::identity;
-  bool chill = false;    // rests between hops
-  float chillTime = 0;   // real time the rest began, seconds
+  bool chill = false;   // rests between hops
+  float chillTime = 0;  // real time the rest began, seconds
 
   engine::Ref<Spline> mothPath;
   float flightSpeed = 0.25f;  // path fraction per second

@@ -144,8 +144,7 @@ void SteamMothText::GeoUpdate() {
       // Starts one sample before the moth reaches the word's sample.
       const float t = Mathf::InverseLerp(d - kMothTrail, d + 1, static_cast<float>(p));
       const float f = Mathf::SmoothStep(0, 1, 1 - t * t);
-      const Vector3 start =
-          local->InverseTransformPoint(spawnPoints[static_cast<std::size_t>(p)]);
+      const Vector3 start = local->InverseTransformPoint(spawnPoints[static_cast<std::size_t>(p)]);
       const float tilt = w % 4 == 0 ? 35.0f : -35.0f;
       const Quaternion rot =
           Quaternion::Slerp(Quaternion::AngleAxis(tilt, Vector3::forward), Quaternion::identity, f);
@@ -154,9 +153,8 @@ void SteamMothText::GeoUpdate() {
       }
     } else {
       const float lerp = PuffLerp(w);
-      const float f = SteamMachinePreSolved
-                          ? 1.0f
-                          : Mathf::SmoothStep(0, 1, 1 - Mathf::Pow(1 - lerp, 3.5f));
+      const float f =
+          SteamMachinePreSolved ? 1.0f : Mathf::SmoothStep(0, 1, 1 - Mathf::Pow(1 - lerp, 3.5f));
       for (int k = r.min; k <= r.max; ++k) {
         if (!meshText.validChar[k]) continue;
         const float j = static_cast<float>(k - r.min);

@@ -36,7 +36,7 @@ class SteamMothText : public engine::Component {
   MeshText meshText;
   engine::Ref<Moth> moth;
   engine::Ref<Spline> mothSpline;
-  int mothSpawnPoints = 40;  // samples along the moth's path, at least 1
+  int mothSpawnPoints = 40;                  // samples along the moth's path, at least 1
   std::vector<engine::Vector3> spawnPoints;  // world positions of the samples
   // Per word: a moth word's nearest sample, a steam word's puff (0..3, -1 for the others).
   std::array<int, MeshText::kMaxWords> mothWordPointIndex{};

@@ -21,8 +21,8 @@ class TouchFire : public engine::Component {
   engine::Ref<engine::GameObject> puff;  // follows the pointer; copied at each tap
   engine::Ref<engine::GameObject> fire;  // parent of the copies, which stay
   engine::Ref<engine::Animator> anim, anim2, anim3;
-  engine::Ref<engine::Collider> col;  // its own, taken when enabled
-  bool isActive = false;              // a press on the fireplace is under way
+  engine::Ref<engine::Collider> col;    // its own, taken when enabled
+  bool isActive = false;                // a press on the fireplace is under way
   engine::Vector3 mouseDownPosition{};  // pixels
   engine::Vector3 mousePos{};           // the pointer with the puff's depth
 
