@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/trace.h"
 #include "engine/input/input.h"
 #include "engine/screen/screen.h"
 #include "engine/text/typeset_base.h"
@@ -14,6 +15,7 @@
 #include "framework/core/sister_set.h"
 #include "framework/input/controll.h"
 #include "framework/rooms/room_manager.h"
+#include "interface/main_menu.h"
 #include "interface/text/language_set.h"
 #include "interface/text/xml_read.h"
 #include "levels/level1/light_bulb_switch.h"
@@ -33,6 +35,10 @@ using namespace engine;
 // house's close-up, the played sister's furnishing active.
 class HouseRoomTest : public test::EngineTest {
  protected:
+  static bool GlowLit() {
+    const GameObject* glow = GameObject::Find("RoomManager/House01/Brenna/Lamp/Bulb/Glow");
+    return glow && glow->activeInHierarchy();
+  }
   void SetUp() override {
     EngineTest::SetUp();
     RegisterScenes();
@@ -96,6 +102,24 @@ TEST_F(HouseRoomTest, TheFirstSistersLampFireplaceAndTextAreInViewAndPlayThrough
   }
   EXPECT_EQ(LogLines(LogType::Warning), std::vector<std::string>{});
   EXPECT_EQ(LogLines(LogType::Error), std::vector<std::string>{});
+}
+
+TEST_F(HouseRoomTest, TheLampSavesOnceWhenSwitchedOnAndARestoredLitLampNeverAgain) {
+  for (const bool restored : {false, true}) {
+    SCOPED_TRACE(restored ? "restored" : "switched here");
+    int saves = 0;
+    Trace::SetSink([&](std::string_view kind, const nlohmann::json&) { saves += kind == "save"; });
+    MainMenu::Load = true;  // a started game: saving is armed
+    LightBulbSwitch::SwitchedOn = restored;
+    EnterHouse(true);
+    EXPECT_EQ(GlowLit(), restored);
+    test::TapOn("LampSwitch");
+    StepSeconds(5);
+    EXPECT_TRUE(GlowLit());
+    EXPECT_FALSE(Moth::NoTapWhileFlying);
+    EXPECT_EQ(saves, restored ? 0 : 1);
+    Trace::SetSink({});
+  }
 }
 
 TEST_F(HouseRoomTest, TheSecondSisterFindsTheCageAndAFireplaceButNoLamp) {

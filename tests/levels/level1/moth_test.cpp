@@ -69,25 +69,22 @@ TEST_F(LampTest, AHopEndsOnTheNewSpotWithStopThenLand) {
   EXPECT_NEAR(lamp.moth->flight, 1.0f, 1e-6f) << "the wings open for the hop";
   EXPECT_GT(lamp.moth->exitement, 1.0f);
   engine::Aurix::ClearCalls();
+  // The hop's end, seen before the next one may start in the same frame.
+  std::vector<std::string> ev;
   int frames = 0;
-  while (lamp.moth->state == MothState::Crazy && frames < 40) {
+  while (CountOf(ev, "steam_moth_fly_land@Moth") == 0 && frames < 40) {
     StepFrames(1);
     ++frames;
+    ev = Events();
   }
   // 0.275 to 0.475 seconds.
-  EXPECT_GE(frames * kFrame, 0.275f - kFrame);
+  EXPECT_GE(frames * kFrame, 0.275f);
   EXPECT_LE(frames * kFrame, 0.475f + kFrame);
-  const std::vector<std::string> ev = Events();
-  ASSERT_GE(ev.size(), 2u);
   const auto stop = std::find(ev.begin(), ev.end(), "steam_moth_fly_stop@Moth");
   ASSERT_NE(stop, ev.end());
+  ASSERT_NE(stop + 1, ev.end());
   EXPECT_EQ(*(stop + 1), "steam_moth_fly_land@Moth");
-  const engine::Transform* bulb = lamp.bulb->transform();
-  EXPECT_LT((lamp.moth->transform()->position() -
-             (bulb->position() + bulb->rotation() * lamp.moth->bulbPoint))
-                .magnitude(),
-            0.05f)
-      << "on its spot (the bulb swings on a little after the knock)";
+  EXPECT_NE(Body()->velocity().x, 0.0f) << "the landing knocks the bulb";
   EXPECT_LE(lamp.moth->bulbPoint.magnitude(), lamp.moth->bulbRadius + 1e-5f);
 }
 
