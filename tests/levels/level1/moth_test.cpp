@@ -110,6 +110,16 @@ TEST_F(LampTest, LeavingMidFlightLandsTheMothAtOnceWithoutKnockOrCount) {
   EXPECT_EQ(finds->allText, 0);
 }
 
+TEST_F(LampTest, ASceneChangeMidFlightGivesInputBack) {
+  OpenLamp();
+  lamp.moth->ComeIn();
+  StepSeconds(1);
+  ASSERT_TRUE(Moth::NoTapWhileFlying);
+  Open([](SceneBuilder&) {});
+  EXPECT_FALSE(Moth::NoTapWhileFlying);
+  EXPECT_FALSE(Controll::IsBlocked());
+}
+
 TEST_F(LampTest, WithTheLampOnFromTheSaveTheMothStartsOnTheBulbWithoutBlockOrCount) {
   LightBulbSwitch::SwitchedOn = true;
   OpenLamp();
