@@ -35,7 +35,8 @@ class HouseTest : public PuzzleRigTest {
       RoomFurnishing f = AddFurnishedRoom<House01>(b, shell, "House01");
       house = static_cast<House01*>(f.room);
       house->forAmb = b.Object("Forest").Add<PlayForestAmbience>();
-      house->sMach = b.Object("Machine", f.brenna).Add<SteamMachine>();
+      // Asleep: only its object, where its loops sound, matters here.
+      house->sMach = b.Object("Machine", f.brenna).Inactive().Add<SteamMachine>();
       cage = b.Object("Cage", f.isolde).Add<CageCreak>();
       house->cCreak = cage;
     });
