@@ -68,8 +68,13 @@ void HouseFrame(benchmark::State& state) {
     game::SteamMothText::SteamMachinePreSolved = false;
     game::SteamMachine* machine = text->steamMachine.get();
     Relaunch(moth);
-    // Warm: one whole flight and a few hops.
-    for (int i = 0; i < 150; ++i) engine.Step(kFrame);
+    // Warm: flights and hops until the middleware's call recorder has gone once round
+    // with this frame's calls (its slots keep their strings), so no buffer grows while
+    // measured.
+    for (int i = 0; i < 6000; ++i) {
+      if (moth->state != game::MothState::Flight) Relaunch(moth);
+      engine.Step(kFrame);
+    }
     Relaunch(moth);
 
     std::size_t allocs = 0;
