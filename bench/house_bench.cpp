@@ -36,6 +36,7 @@ constexpr float kFrame = 1.0f / 30;
 
 // Back to the start of the path and in again, as when the lamp has just been switched on.
 void Relaunch(game::Moth* moth) {
+  moth->StopAllRoutines();  // the hop the landing started
   moth->state = game::MothState::None;
   moth->flightLerp = 0;
   moth->flightPos = moth->startFlightPos;
