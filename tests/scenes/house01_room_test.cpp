@@ -9,6 +9,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/screen/screen.h"
 #include "engine/text/typeset_base.h"
 #include "framework/cameras/zoom_cam.h"
@@ -126,7 +128,13 @@ TEST_F(HouseRoomTest, TheSecondSisterFindsTheCageAndAFireplaceButNoLamp) {
   EnterHouse(false);
   EXPECT_EQ(GameObject::Find("LampSwitch"), nullptr);
   EXPECT_EQ(GameObject::Find("SteamMothText"), nullptr);
-  ASSERT_NE(GameObject::Find("Cage"), nullptr);
+  GameObject* cage = GameObject::Find("Cage");
+  ASSERT_NE(cage, nullptr);
+  // The cage answers no tap, but nothing may stand before it either.
+  const Vector2 at = test::ScreenPointOf(cage);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay(Vector3(at.x, at.y, 0)), hit));
+  EXPECT_EQ(hit.collider, cage->GetComponent<Collider>());
   test::TapOn("Fireplace");
   StepFrames(2);
   EXPECT_EQ(GameObject::Find("Fireplace")->transform()->Find("Fire")->childCount(), 4);
