@@ -96,6 +96,8 @@ void Moth::Start() {
   flightRot = startFlightRot;
   if (state == MothState::None || state == MothState::Flight) {
     transform()->SetPositionAndRotation(startFlightPos, startFlightRot);
+  } else {
+    SetOntoSpot();  // a restored lamp: its first hop starts on the bulb
   }
 }
 

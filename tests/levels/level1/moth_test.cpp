@@ -125,6 +125,8 @@ TEST_F(LampTest, WithTheLampOnFromTheSaveTheMothStartsOnTheBulbWithoutBlockOrCou
   OpenLamp();
   EXPECT_EQ(lamp.moth->flightLerp, 1.0f);
   EXPECT_FALSE(Moth::NoTapWhileFlying);
+  EXPECT_LT((lamp.moth->transform()->position() - BulbPos()).magnitude(), 0.5f)
+      << "it starts at the bulb, not where the scene put it";
   StepSeconds(3);
   EXPECT_FALSE(Moth::NoTapWhileFlying);
   EXPECT_EQ(finds->allText, 0);
