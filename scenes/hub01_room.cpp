@@ -26,6 +26,9 @@ constexpr Vector3 kBuildingCloseUp{0, 0, 24};
 // camera 7.5 units before the booth's panel.
 constexpr Vector3 kBoothAt{3, -0.5f, 0};
 constexpr Vector3 kBoothCloseUp{kBoothAt.x, kBoothAt.y, 22};
+// The house's lamp is 2D, tapped in the plane z = 0: its close-up leaves the camera 5
+// units before that plane.
+constexpr Vector3 kHouseCloseUp{0, 0, 5};
 
 }  // namespace
 
@@ -33,7 +36,7 @@ std::vector<ZoomCam::RoomZoom> Hub01Zooms() {
   return {
       {N::None, {0, 0, 0}, {0, 0, 0}},
       {N::_01_Clockshop, kBuildingCloseUp, {0, 0, 0}},
-      {N::_01_House, kBuildingCloseUp, {0, 0, 0}},
+      {N::_01_House, kHouseCloseUp, {0, 0, 0}},
       {N::_01_Well, kBuildingCloseUp, {0, 0, 0}},
       {N::_01_TicketBooth, kBoothCloseUp, {0, 0, 0}},
   };

@@ -17,10 +17,10 @@ class SteamTrail;
 // wobbling parts, the puffs and the steam plume. `textMan` counts its start.
 //
 // The machine stands in the left half of the furnishing's view: x from -5 to 0, centred
-// on the height of the house's camera, kDepth before the furnishing's origin (the house
-// camera stands 14 units along z, the machine 6 units before it).
+// on the height of the house's camera, kDepth behind the plane z = 0 of the lamp (the
+// house camera stands 5 units before that plane, the machine 6 units before it).
 struct SteamMachinePiece {
-  static constexpr float kDepth = 20;
+  static constexpr float kDepth = 1;
   static constexpr engine::Vector3 kAt{-2.5f, 0, kDepth};  // the machine's root, local
   static constexpr float kWheelRadius = 0.8f;              // the grab sphere, units
 
