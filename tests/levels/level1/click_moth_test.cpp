@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/aurix.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "levels/level1/moth_movement.h"
@@ -51,12 +52,18 @@ TEST_F(ClickMothTest, ATappedMothFliesOffAndReportsOnceThreeAndAHalfSecondsLater
   EXPECT_TRUE(wing->flying);
   EXPECT_GT(moth->transform()->position().x, 0.0f);
   StepSeconds(3.0f);
-  EXPECT_FALSE(manager->flew) << "not before 3.5 seconds";
+  // The manager answers the report at once with its moth completion's sound.
+  auto reports = [] {
+    return engine::Aurix::CountCalls(engine::AurixOp::PostEvent, "world_zoom_movement");
+  };
+  EXPECT_EQ(reports(), 0u) << "not before 3.5 seconds";
   EXPECT_NEAR(moth->transform()->position().x, 3.0f, 1e-4f) << "two units a second, then stays";
   StepSeconds(0.6f);
-  EXPECT_TRUE(manager->flew);
+  EXPECT_EQ(reports(), 1u);
   StepFrames(1);
   EXPECT_EQ(engine::GameObject::Find("Body"), nullptr) << "its body is gone";
+  StepSeconds(1.0f);
+  EXPECT_EQ(reports(), 1u) << "once";
 }
 
 TEST_F(ClickMothTest, AWingFlapsAboutItsRestOneStepAFrame) {
