@@ -55,7 +55,8 @@ class OverlayRigTest : public test::EngineTest {
     build = std::move(fn);
     LoadSceneNow("Rig");
     AudioManager::Instance();
-    StepFrames(2);
+    // Past the first moments of the scene's fade-in, which block taps.
+    StepSeconds(0.25f);
     engine::Aurix::ClearCalls();
   }
 
