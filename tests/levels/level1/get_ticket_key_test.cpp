@@ -28,9 +28,10 @@ TEST_F(WellRoomTest, TheButtonRisesUnderABlockShowsOnceAndIsFoundWhenTheOverlayI
   OpenWell();
   const Vector3 start = InRoom("ChestButton/TicketButton")->transform()->localPosition();
   Tap("ChestButton");
+  // The release reaches the input service's listeners before the frame's updates.
   EXPECT_EQ(Events(), (std::vector<std::string>{
-                          "well_bubbles_start@WellBubbles", "well_bubbles_stop@WellBubbles",
-                          "well_push_button_clicked@ChestButton", "intr_press_bre@ChestButton"}));
+                          "well_bubbles_start@WellBubbles", "well_push_button_clicked@ChestButton",
+                          "intr_press_bre@ChestButton", "well_bubbles_stop@WellBubbles"}));
   EXPECT_TRUE(CutScene::IsPlaying) << "input waits while it rises";
   StepSeconds(0.5f);
   const float halfway = InRoom("ChestButton/TicketButton")->transform()->localPosition().y;
