@@ -44,7 +44,7 @@ void ClickWellButton::OnDisable() {
   if (running_) {
     running_ = false;
     ++run_;
-    if (!MachineListener::OpenedUp) Ready(true);
+    if (!MachineListener::OpenedUp && !gameObject()->isDestroyPending()) Ready(true);
   }
 }
 
