@@ -1,0 +1,19 @@
+#include "levels/level1/play_animation.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void PlayAnimation::Animate() {
+  if (engine::Animator* a = anim.get()) {
+    a->SetTrigger("startMoving");
+  } else if (!saidNoAnimator_) {
+    saidNoAnimator_ = true;
+    engine::Debug::LogWarning("PlayAnimation '{0}': no animator set; nothing moves",
+                              gameObject()->name());
+  }
+}
+
+}  // namespace game
