@@ -4,8 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/platform/application.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level1/puppet_controller.h"
@@ -25,7 +28,13 @@ void JackBox::Awake() {
 }
 
 void JackBox::SetTransition(bool toLeft) {
-  if (Solved || combination.empty()) return;
+  if (Solved) return;
+  // A developer's shortcut in the editor: any move with Left Shift held opens it.
+  if (Application::isEditor() && Input::GetKey(KeyCode::LeftShift)) {
+    OpenTheBox();
+    return;
+  }
+  if (combination.empty()) return;
   if (pick < 0 || pick >= static_cast<int>(combination.size())) pick = 0;
   if (toLeft == combination[static_cast<std::size_t>(pick)]) {
     ++pick;

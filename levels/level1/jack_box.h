@@ -32,7 +32,8 @@ class JackBox : public engine::Component {
   static constexpr float kOpenAngle = -90;  // degrees about x
   static constexpr float kLidSpeed = 2.5f;  // progress per second; fully open at half way
 
-  // One move of the crank over a pin; ignored once solved.
+  // One move of the crank over a pin; ignored once solved. In the editor, a move with Left
+  // Shift held opens the box.
   void SetTransition(bool toLeft);
   void OpenTheBox();
   void HandleInteraction() { pick = 0; }

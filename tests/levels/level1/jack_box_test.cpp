@@ -7,6 +7,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
+#include "engine/input/key_code.h"
+#include "engine/platform/application.h"
 #include "levels/level1/puppet_controller.h"
 #include "levels/level1/ticket_box.h"
 #include "tests/levels/level1/house_fixture.h"
@@ -91,6 +93,21 @@ TEST_F(JackBoxTest, ASavedOpenBoxStartsOpenWithTheDollOutAndTheTicketShownWithou
   StepSeconds(1);
   EXPECT_TRUE(Events().empty());
   EXPECT_FALSE(SaveSystem::GetBool("01.JackBox", false)) << "nothing is saved by a restore";
+}
+
+TEST_F(JackBoxTest, LeftShiftOpensItOnAnyMoveInTheEditorOnly) {
+  for (bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor" : "player");
+    Open(true);
+    Application::SetIsEditor(editor);
+    InputDriver::KeyDown(KeyCode::LeftShift);
+    StepFrames(1);
+    InBox()->GetComponent<JackBox>()->SetTransition(
+        !InBox()->GetComponent<JackBox>()->combination[0]);
+    EXPECT_EQ(JackBox::Solved, editor);
+    InputDriver::KeyUp(KeyCode::LeftShift);
+    StepFrames(1);
+  }
 }
 
 TEST_F(JackBoxTest, ABoxWithoutACombinationSaysSoAndNeverOpens) {

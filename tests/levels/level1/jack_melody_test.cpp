@@ -68,7 +68,7 @@ TEST_F(JackMelodyTest, ThePartIsTheLastStartNotAboveTheAngle) {
 }
 
 TEST_F(JackMelodyTest, TurningForwardAndBackPostsEachPartItEntersOnce) {
-  // From 0 (in the last part's span, though part 0 is current) to 150.
+  // From 0, in the last part's span before the first start, to 150.
   Turn(150, 30);
   EXPECT_NEAR(melody->melodyAngle, 150, 0.5f);
   EXPECT_EQ(Parts(), (std::vector<std::string>{"jib_music_box_part_01", "jib_music_box_part_02"}));
