@@ -19,7 +19,7 @@ namespace {
 
 // Low and left in the house's view, in the first sister's house: she turns it, and the
 // scare is hers.
-constexpr Vector3 kCrankAt{-3.0f, -2.0f, 20};
+constexpr Vector3 kCrankAt{-3.0f, -2.0f, 1};
 constexpr int kDivisions = 12;  // the dial's steps a turn
 
 }  // namespace

@@ -39,7 +39,7 @@ namespace {
 
 // The box stands in the room's common part, low and right in the house's view (the camera
 // six units before it), so both sisters can open it.
-constexpr Vector3 kBoxAt{2.4f, -2.0f, 20};
+constexpr Vector3 kBoxAt{2.4f, -2.0f, 1};
 // The crank's axle, right of the box; its knob goes round 0.6 out.
 constexpr Vector3 kAxleAt{1.0f, -0.05f, 0};
 constexpr float kKnobRadius = 0.6f;

@@ -31,7 +31,7 @@ using namespace engine;
 
 // The house as the level builds it (the room under "RoomManager", a furnishing per sister,
 // the jack-in-the-box and the dial crank) seen through a main camera where the hub's door
-// leaves it: ten units behind the rig's close-up, at z 14 looking along +z. 1920 x 1080 at
+// leaves it: ten units behind the rig's close-up, at z -5 looking along +z. 1920 x 1080 at
 // 96 dpi, the runner's screen. A game is running, so saves are written.
 class HouseTest : public test::EngineTest {
  protected:
@@ -45,7 +45,7 @@ class HouseTest : public test::EngineTest {
     SceneManager::Register("House", [this](Scene& scene) {
       SceneBuilder b(scene);
       BuildInputService(b);
-      BuildMainCamera(b, {0, 0, 14});
+      BuildMainCamera(b, {0, 0, -5});
       rooms = BuildRoomShell(b);
       house = AddFurnishedRoom<House01>(b, rooms, "House01");
       BuildJackBoxPiece(b, house);
