@@ -14,7 +14,7 @@ void RegisterInputCommands();  // commands_input.cpp
 void RegisterAudioCommands();  // commands_audio.cpp
 void RegisterSceneCommands();  // commands_scene.cpp: scene, activate, expect text
 // Commands that need the game's own services (the save file, the rooms).
-void RegisterGameCommands();  // commands_game.cpp: savefile, expect save, expect room
+void RegisterGameCommands();    // commands_game.cpp: savefile, expect save, expect room
 void RegisterMonkeyCommands();  // commands_monkey.cpp: monkey, expect unblocked
 
 // An object of the loaded scenes by name or path, as "tap on" names it, hidden ones
