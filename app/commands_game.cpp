@@ -82,6 +82,19 @@ class SaveFileStep final : public ScriptStep {
   game::OrderedTable<std::int32_t> ints_;
 };
 
+// Holds when the save file in the data folder is exactly that many bytes long.
+class ExpectSaveBytes final : public ExpectStep {
+ public:
+  ExpectSaveBytes(std::size_t bytes, Duration within) : ExpectStep(within), bytes_(bytes) {}
+  bool Holds(ScriptRun&) override {
+    std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
+    return file && file->size() == bytes_;
+  }
+
+ private:
+  std::size_t bytes_;
+};
+
 // Holds when the save file in the data folder holds the key with that value; a missing
 // file or key never holds.
 class ExpectSave final : public ExpectStep {
@@ -188,6 +201,18 @@ void RegisterGameCommands() {
         Duration d;
         if (!ParseWithin(w, 4, d, error)) return nullptr;
         return std::make_unique<ExpectSave>(w[2], kind, flag, number, d);
+      });
+  ScriptCommands::RegisterExpect(
+      "savebytes", [](const Words& w, std::string& error) -> std::unique_ptr<ScriptStep> {
+        double bytes = 0;
+        if (w.size() < 3 || !ParseDouble(w[2], bytes) || bytes < 0 || bytes > 1 << 20 ||
+            bytes != static_cast<double>(static_cast<std::size_t>(bytes))) {
+          error = "'expect savebytes' takes the save file's length in bytes, like 1024";
+          return nullptr;
+        }
+        Duration d;
+        if (!ParseWithin(w, 3, d, error)) return nullptr;
+        return std::make_unique<ExpectSaveBytes>(static_cast<std::size_t>(bytes), d);
       });
   ScriptCommands::RegisterExpect(
       "room", [](const Words& w, std::string& error) -> std::unique_ptr<ScriptStep> {

@@ -1,4 +1,4 @@
-// The first sister's road headless, as the play command runs it: the wall time
+// The first sister's playthrough headless, as the play command runs it: the wall time
 // and its ratio to the game time it covers, the heaviest frame, and the heap
 // allocations per frame. CLOCKWORLD_PLAYTHROUGH names another script.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ namespace {
 std::string Script() {
   if (const char* s = std::getenv("CLOCKWORLD_PLAYTHROUGH")) return s;
   const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  return std::string(assets ? assets : "assets") + "/scripts/new_game_brenna.cws";
+  return std::string(assets ? assets : "assets") + "/scripts/playthrough_brenna.cws";
 }
 
 void Playthrough(benchmark::State& state) {

@@ -78,13 +78,14 @@ void BuildFireplace(SceneBuilder& b, GameObject* parent, Vector3 at) {
 // The title over the house text; it starts to bob once both finds are made.
 GameObject* BuildFoundTitle(SceneBuilder& b, GameObject* parent) {
   SceneNode node = b.Object("SteamMothTitle", parent).At(kTitleAt);
-  node.Add<Typeset>([](Typeset& t) {
+  Typeset* typeset = node.Add<Typeset>([](Typeset& t) {
     t.SetFontSize(3.0f);
     t.SetAlignment(TextAlignment::Center);
     t.rectTransform()->SetSizeDelta(Vector2(4.6f, 0.6f));
   });
   node.Add<XmlText>([](XmlText& x) { x.ID = "Level1_House_SteamMoth_Title"; });
-  node.Add<AnimateTitleText>([](AnimateTitleText& a) {
+  node.Add<AnimateTitleText>([&](AnimateTitleText& a) {
+    a.typeset = engine::Ref<Typeset>(typeset);
     a.moving = 0.05f;
     a.SetEnabled(false);
   });

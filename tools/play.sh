@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds a release and plays a new game of the first sister headless, from the title
-# through the intro clock into the hub of 1927, printing a summary. It
+# Builds a release and plays the first sister's playthrough headless, from the title
+# through the whole of 1927 to the train into 1932, printing a summary (rooms entered,
+# progress saved, sound posts, save writes, frames and the speed against real time). It
 # plays on an empty data folder of its own, removed afterwards, so the user's saved game
 # is never touched.
 set -euo pipefail
@@ -11,8 +12,8 @@ cmake --preset release -DCLOCKWORLD_TESTS=OFF >/dev/null
 cmake --build --preset release -j "$jobs" --target clockworld
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-script=assets/scripts/new_game_brenna.cws
+script=assets/scripts/playthrough_brenna.cws
 scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
 build/release/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
   --device-time "2026-12-27 20:00:00" --script "$script" \
-  --trace build/release/new-game-trace.jsonl "$@"
+  --trace build/release/playthrough-trace.jsonl "$@"

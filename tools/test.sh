@@ -22,20 +22,37 @@ ctest --preset asan -j "$jobs" || status=1
 echo "== text table against the code"
 python3 tools/check_texts.py || status=1
 
+echo "== playthroughs made from the room scripts"
+python3 tools/make_playthrough.py --check || status=1
+
 echo "== scripts (debug)"
 # Each script names the scene it plays in a "# scene: NAME" line; without one it plays
 # the first scene of the build. Each plays on an empty data folder of its own, so no
 # save or preference of one script (or of the user) reaches another. The device's clock
 # is fixed, so the years counted down to 1927 are the same on every machine and day.
 device_time="2026-12-27 20:00:00"
-for script in assets/scripts/*.cws; do
+# A script that "continues: NAME" is a second run of the game on NAME's data folder (a
+# game stopped and started again); it plays right after NAME, never alone.
+play() {
+  local script=$1 data=$2
+  local scene
   scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
-  data=$(mktemp -d)
   if build/debug/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
     --device-time "$device_time" --script "$script" >/dev/null; then
     echo "$script: ok"
   else
     echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
+    return 1
+  fi
+}
+for script in assets/scripts/*.cws; do
+  grep -q '^# continues: ' "$script" && continue
+  data=$(mktemp -d)
+  if play "$script" "$data"; then
+    for next in $(grep -l "^# continues: $(basename "$script")\$" assets/scripts/*.cws); do
+      play "$next" "$data" || status=1
+    done
+  else
     status=1
   fi
   rm -rf "$data"

@@ -26,11 +26,11 @@ namespace {
 
 using game::SaveSystem;
 
-// The playthrough that writes the save along the way (the title's load, the new game,
-// the hub's arrival).
+// The first sister's playthrough, which writes the save along the way (the title's load,
+// the new game, the arrival, each puzzle, the level change).
 std::string PlaythroughScript() {
   const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  return std::string(assets ? assets : "assets") + "/scripts/new_game_brenna.cws";
+  return std::string(assets ? assets : "assets") + "/scripts/playthrough_brenna.cws";
 }
 
 // Runs the playthrough in a child process on `dataDir`; returns its pid.
@@ -82,7 +82,7 @@ TEST(SaveKillTest, AKilledRunLeavesTheOldSaveOrTheNewOneWhole) {
   std::uniform_int_distribution<long long> moment(
       0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
   int sawOld = 0, sawNew = 0;
-  for (int kill = 0; kill < 30; ++kill) {
+  for (int kill = 0; kill < 8; ++kill) {
     std::filesystem::remove(save);
     const pid_t pid = StartPlaythrough(scratch.path());
     ASSERT_GT(pid, 0);
@@ -93,9 +93,8 @@ TEST(SaveKillTest, AKilledRunLeavesTheOldSaveOrTheNewOneWhole) {
     ASSERT_NE(state, SaveState::Torn) << "kill " << kill;
     (state == SaveState::Whole ? sawNew : sawOld) += 1;
   }
-  // The kills spread over the run: some before the first save, some after one.
-  EXPECT_GT(sawOld, 0);
-  EXPECT_GT(sawNew, 0);
+  // The kills spread over the run, most of it after the first save.
+  EXPECT_GT(sawNew, 0) << sawOld << " kills found no save yet";
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(ScriptCommandsTest, MalformedLinesAreRefusedWithTheirReason) {
            {"expect save 01.Train 1", "takes true or false, not '1'"},
            {"expect save Nope 1", "'Nope' is not a key of the save file"},
            {"expect save Level 1 within soon", "malformed duration"},
+           {"expect savebytes", "takes the save file's length in bytes"},
+           {"expect savebytes 10.5", "takes the save file's length in bytes"},
            {"scene", "takes the name of a scene"},
            {"scene Atlantis", "no scene named 'Atlantis' in the build"},
            {"scene Level1 Level2", "takes the name of a scene"},
@@ -155,6 +157,13 @@ TEST_F(ScriptCommandsTest, ExpectSaveNeverHoldsWithoutTheFileOrTheKey) {
   ASSERT_EQ(Play("savefile Brenna=false\n"), Result::Done);
   EXPECT_EQ(Play("expect save Level 0 within 3\n"), Result::Fail);
   EXPECT_EQ(Play("expect save Brenna false\n"), Result::Done);
+}
+
+TEST_F(ScriptCommandsTest, ExpectSaveBytesHoldsOnTheFilesLengthOnly) {
+  EXPECT_EQ(Play("expect savebytes 1024 within 3\n"), Result::Fail) << "no file yet";
+  ASSERT_EQ(Play("savefile Brenna=true\n"), Result::Done);
+  EXPECT_EQ(Play("expect savebytes 1024\n"), Result::Done);
+  EXPECT_EQ(Play("expect savebytes 1023 within 3\n"), Result::Fail);
 }
 
 TEST_F(ScriptCommandsTest, SceneLoadsAndActivateShowsAHiddenRoom) {

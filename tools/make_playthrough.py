@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Writes the level-1 playthrough scripts from the room scripts, so a change to a room's
+road reaches the whole level: the new game, then each room's lines after its entry,
+joined by the hub's turns, the booth and the train. playthrough_brenna.cws and
+playthrough_isolde.cws play the level in one run; playthrough_stop_brenna.cws stops after
+two puzzles and playthrough_resume_brenna.cws, a second run on its data folder, resumes
+from the title and finishes the level.
+
+  tools/make_playthrough.py          writes both
+  tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
+"""
+import os
+import sys
+
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scripts")
+
+HEAD = """# scene: TitleScreen_New
+# The whole of 1927 for the {first} sister, from a fresh data folder: the title and a new
+# game, the pre-intro, the intro clock, the arrival in the hub; then round the hub: the
+# clock shop's calendar, the well's machine and its button, the house (its puzzles as her
+# furnishing has them, and the jack-in-the-box), the station's torn ticket, the button put
+# into the booth and the train grid; the train, the text between the levels, the years to
+# 1932 and "Level2". The save is read back at the end: a whole file and every level-1 flag.
+# Made from the room scripts by tools/make_playthrough.py; run that after changing them."""
+
+# Sounds of a room's entry, which a room script expects and a later visit no longer posts.
+ENTRY_SOUNDS = ("expect event door_wood_enter", "expect event amb_house")
+
+
+def lines(name):
+    with open(os.path.join(SCRIPTS, name + ".cws")) as f:
+        return f.read().rstrip("\n").split("\n")
+
+
+def index(text, start, after=-1):
+    return next(k for k, line in enumerate(text) if k > after and line.startswith(start))
+
+
+def part(name, start, stop=None):
+    """The lines from the first starting with `start` up to the next starting with `stop`."""
+    text = lines(name)
+    i = index(text, start)
+    return text[i : index(text, stop, i) if stop else len(text)]
+
+
+def after_house_entry(name):
+    text = lines(name)
+    i = index(text, "expect room _01_House")
+    return [line for line in text[i + 1 :] if not line.startswith(ENTRY_SOUNDS)]
+
+
+def turn(direction):
+    # A swipe to the left turns the hub a quarter on; the direction counts on past 3.
+    return ["wait 2s", "drag 1500 300 400 300 over 0.5s",
+            f"expect save 01.Dir {direction} within 3s", "wait 2s"]
+
+
+LEAVE = ["wait 2s", "tap 120 960", "expect room _01_Hub within 6s"]
+
+
+def first_half(sister):
+    """The new game, the clock shop's calendar and the well: the hub ends facing the well."""
+    out = [line for line in lines("new_game_" + sister)[1:] if not line.startswith("#")]
+    out += turn(1) + ["# The clock shop: the calendar."]
+    out += part("calendar_" + sister, "tap on Clockshop")
+    out += turn(2) + ["# The well: the symbols, the lever, the button."]
+    out += part("well_" + sister, "tap on Well") + LEAVE
+    return out
+
+
+def second_half(sister):
+    """From the hub facing the well: the house, the station and the train to 1932."""
+    brenna = sister == "brenna"
+    out = turn(3)
+    if brenna:
+        out += ["# The house: the steam machine, the lamp and the moth, the jack-in-the-box, the dial."]
+        out += part("house_steam_brenna", "tap on House", "tap 120 960")
+        lamp = after_house_entry("house_brenna")
+        out += lamp[: index(lamp, "tap 120 960")]
+    else:
+        out += ["# The house: the cage, the fire, the jack-in-the-box."]
+        out += part("house_isolde", "tap on House", "tap 120 960")
+    out += after_house_entry("jack_box_" + sister)
+    if brenna:
+        out += after_house_entry("dial_crank")
+    out += LEAVE
+
+    out += turn(4) + ["# The station: the ticket halves, the button put in, the train grid."]
+    grid = lines("booth_grid_" + sister)
+    out += grid[index(grid, "tap on Ticket") : index(grid, "tap on TicketBooth")]
+    insert = lines("booth_button_insert_" + sister)
+    out += insert[index(insert, "tap on TicketBooth") : index(insert, "expect active GridUp") + 1]
+    out += grid[index(grid, "tap on GridRight") :]
+
+    out += ["# Out of the close-up and onto the train, to 1932.", "wait 2s", "tap 120 960",
+            "expect event world_zoom_movement within 2s", "wait 2s"]
+    change = part("level_change", "tap on Train", "expect scene Level2")
+    change.append("expect scene Level2 within 2s")
+    if not brenna:
+        change = [line.replace("Before_World_2_B", "Before_World_2_I") for line in change]
+    out += change + ["wait 3s"]
+
+    keys = ["01.Entered", "01.Calendar", "01.Well", "01.GotButton", "01.UsedButton",
+            "01.JackBox", "01.Train"]
+    if brenna:
+        keys += ["01.SteamMachine", "01.MothBulb"]
+    out += [f"expect save {key} true" for key in keys]
+    out += [f"expect save Brenna {'true' if brenna else 'false'}", "expect save Level 1",
+            "expect savebytes 1024"]
+    return out
+
+
+def make(sister):
+    head = HEAD.format(first="first" if sister == "brenna" else "second").split("\n")
+    return "\n".join(head + first_half(sister) + second_half(sister)) + "\n"
+
+
+STOP_HEAD = """# scene: TitleScreen_New
+# The resume road, first run: a new game of the first sister plays the clock shop's
+# calendar and the well's machine (and takes its button), and the run ends there: the game
+# is stopped with those two puzzles saved. playthrough_resume_brenna.cws is the next run.
+# Made from the room scripts by tools/make_playthrough.py; run that after changing them."""
+
+RESUME_HEAD = """# scene: TitleScreen_New
+# continues: playthrough_stop_brenna.cws
+# The resume road, second run, on the first run's data folder: the title offers to resume,
+# the game starts in the hub facing the well, the two puzzles of the first run stand
+# solved (the save still holds them, the well's machine stands open and its button is
+# gone from the chest), and the level is finished from there to the train into 1932.
+# Made from the room scripts by tools/make_playthrough.py; run that after changing them."""
+
+
+def make_stop():
+    out = STOP_HEAD.split("\n") + first_half("brenna")
+    out += ["expect save 01.Calendar true", "expect save 01.Well true",
+            "expect save 01.GotButton true", "expect save 01.Dir 2", "expect savebytes 1024"]
+    return "\n".join(out) + "\n"
+
+
+def make_resume():
+    out = RESUME_HEAD.split("\n")
+    out += ["wait 2", "expect active Resume", "tap on Resume",
+            "expect scene Level1 within 2s", "expect room _01_Hub within 1s",
+            "expect save 01.Calendar true", "expect save 01.Well true", "wait 3s",
+            "tap on Well", "expect room _01_Well within 6s", "wait 2s",
+            "# Restored, not played again: the machine open, the chest empty.",
+            "expect active TrumpetWell"]
+    out += LEAVE + second_half("brenna")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = False
+    made = {"playthrough_brenna": make("brenna"), "playthrough_isolde": make("isolde"),
+            "playthrough_stop_brenna": make_stop(), "playthrough_resume_brenna": make_resume()}
+    for name, text in made.items():
+        path = os.path.join(SCRIPTS, name + ".cws")
+        if check:
+            old = open(path).read() if os.path.exists(path) else ""
+            if old != text:
+                print(f"{path}: differs from the room scripts; run tools/make_playthrough.py")
+                stale = True
+        else:
+            with open(path, "w") as f:
+                f.write(text)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
