@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "effects/beetle_limbs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -109,21 +110,7 @@ void StairBug::SetLerp(float lerp, bool up) {
   if (up == (accepted % 2 == 1)) Post("cs_bug_move_impact");
 }
 
-void StairBug::Update() {
-  const float a =
-      Mathf::SmoothStep(-40, 40, Mathf::SmoothStep(0, 1, Mathf::PingPong(animTime * 6, 1)));
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (i < legsA.size()) {
-      if (engine::Transform* t = legsA[i].get()) t->SetLocalRotation(Yaw(a));
-    }
-    if (i < legsB.size()) {
-      if (engine::Transform* t = legsB[i].get()) t->SetLocalRotation(Yaw(-a));
-    }
-  }
-  const float b = Mathf::SmoothStep(0, -30, Mathf::PingPong(animTime * 7, 1));
-  if (engine::Transform* w = wings[0].get()) w->SetLocalRotation(wingrots[0] * Yaw(-b));
-  if (engine::Transform* w = wings[1].get()) w->SetLocalRotation(wingrots[1] * Yaw(b));
-}
+void StairBug::Update() { PaddleBeetleLimbs(legsA, legsB, wings, wingrots, animTime); }
 
 void StairBug::TapReaction() {
   if (animating || onTop) return;

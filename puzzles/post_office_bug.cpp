@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "effects/beetle_limbs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -29,21 +30,7 @@ void PostOfficeBug::Awake() {
   if (const engine::Transform* body = bugAngler.get()) euler = body->localEulerAngles();
 }
 
-void PostOfficeBug::Update() {
-  const float a =
-      Mathf::SmoothStep(-40, 40, Mathf::SmoothStep(0, 1, Mathf::PingPong(animTime * 6, 1)));
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (i < legsA.size()) {
-      if (engine::Transform* t = legsA[i].get()) t->SetLocalRotation(Yaw(a));
-    }
-    if (i < legsB.size()) {
-      if (engine::Transform* t = legsB[i].get()) t->SetLocalRotation(Yaw(-a));
-    }
-  }
-  const float w = Mathf::SmoothStep(0, -30, Mathf::PingPong(animTime * 7, 1));
-  if (engine::Transform* t = wings[0].get()) t->SetLocalRotation(wingrots[0] * Yaw(-w));
-  if (engine::Transform* t = wings[1].get()) t->SetLocalRotation(wingrots[1] * Yaw(w));
-}
+void PostOfficeBug::Update() { PaddleBeetleLimbs(legsA, legsB, wings, wingrots, animTime); }
 
 void PostOfficeBug::TapReaction() {
   if (!animating) StartRoutine(GoUpBoxes());
