@@ -264,16 +264,17 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
                             {{"level", engine::LogTypeName(e.type)}, {"message", e.message}});
       }
     });
-    engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
-      if (kind == "scene" && fields.contains("name"))
-        ++sceneLoads[fields["name"].get<std::string>()];
-      if (kind == "event" && fields.contains("name")) {
-        ++soundPosts;
-        soundKinds.insert(fields["name"].get<std::string>());
-      }
-      if (kind == "save") ++saveWrites;
-      trace.Write(kind, fields);
-    });
+    if (o.summaryCounts || !o.trace.empty())
+      engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
+        if (kind == "scene" && fields.contains("name"))
+          ++sceneLoads[fields["name"].get<std::string>()];
+        if (kind == "event" && fields.contains("name")) {
+          ++soundPosts;
+          soundKinds.insert(fields["name"].get<std::string>());
+        }
+        if (kind == "save") ++saveWrites;
+        trace.Write(kind, fields);
+      });
 
     std::string start = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
     if (engine::SceneManager::BuildIndexOf(start) < 0) {
@@ -324,6 +325,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
         }
         break;
       }
+      if (o.beforeFrame) o.beforeFrame(framesRun);
       engine.Step(dt);
       ++framesRun;
       if (o.afterFrame) o.afterFrame(framesRun);

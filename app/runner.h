@@ -30,8 +30,12 @@ struct RunnerOptions {
   std::string deviceTime = "2026-06-01 12:00:00";
   bool help = false;
   bool version = false;
-  // Benchmarks only: called after every stepped frame with the frames run so far.
-  std::function<void(int)> afterFrame;
+  // The summary's counts of scene loads, sound posts and save writes come from the trace's
+  // events, which cost the game an allocation or two each; a benchmark turns them off.
+  bool summaryCounts = true;
+  // Benchmarks only: called right before and right after every stepped frame (the script's
+  // own work between frames falls outside), with the frames run so far.
+  std::function<void(int)> beforeFrame, afterFrame;
 };
 
 // Parses the command line. Returns -1 to go on, else the exit status (with the reason

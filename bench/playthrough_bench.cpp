@@ -1,6 +1,7 @@
 // The first sister's playthrough headless, as the play command runs it: the wall time
 // and its ratio to the game time it covers, the heaviest frame, and the heap
-// allocations per frame. CLOCKWORLD_PLAYTHROUGH names another script.
+// allocations per frame (out of the frames that load a scene). CLOCKWORLD_PLAYTHROUGH
+// names another script.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "engine/core/scene.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 
@@ -24,8 +26,12 @@ std::string Script() {
 
 void Playthrough(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  double wall = 0, heaviest = 0, gameSeconds = 0;
+  double wall = 0, gameSeconds = 0;
   std::vector<std::size_t> allocations;
+  // Frame times, and whether a scene was loaded in the frame or the one before (a build
+  // and every object's first frame: a loading screen's moment, not play).
+  std::vector<double> frames;
+  std::vector<bool> loading;
   int failures = 0;
   for (auto _ : state) {
     test::ScratchFolder data("clockworld-bench-playthrough");
@@ -34,18 +40,27 @@ void Playthrough(benchmark::State& state) {
     options.script = Script();
     options.dataDir = data.path().string();
     options.deviceTime = "2026-12-27 20:00:00";
+    options.summaryCounts = false;  // the runner's own counting, not the game's
     allocations.clear();
-    heaviest = 0;
+    frames.clear();
+    loading.clear();
+    engine::Scene* lastScene = nullptr;
+    int sinceLoad = 0;
     Clock::time_point last = Clock::now();
     std::size_t lastCount = test::AllocationCount();
+    options.beforeFrame = [&](int) {
+      lastCount = test::AllocationCount();
+      last = Clock::now();
+    };
     options.afterFrame = [&](int) {
       const Clock::time_point now = Clock::now();
-      heaviest = std::max(heaviest, std::chrono::duration<double>(now - last).count());
       const std::size_t count = test::AllocationCount();
+      engine::Scene* scene = engine::SceneManager::GetActiveScene();
+      sinceLoad = scene != lastScene ? 0 : sinceLoad + 1;
+      lastScene = scene;
+      frames.push_back(std::chrono::duration<double>(now - last).count());
+      loading.push_back(sinceLoad < 2);
       allocations.push_back(count - lastCount);
-      // The bookkeeping's own allocation (the vector growing) stays out of the next frame.
-      last = Clock::now();
-      lastCount = test::AllocationCount();
     };
     std::ostringstream out, err;
     const Clock::time_point start = Clock::now();
@@ -53,14 +68,26 @@ void Playthrough(benchmark::State& state) {
     wall = std::chrono::duration<double>(Clock::now() - start).count();
     gameSeconds = static_cast<double>(allocations.size()) / 30.0;
   }
-  std::vector<std::size_t> sorted = allocations;
+  std::vector<double> play;
+  std::vector<std::size_t> playAllocations;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (loading[i]) continue;
+    play.push_back(frames[i]);
+    playAllocations.push_back(allocations[i]);
+  }
+  std::sort(play.begin(), play.end());
+  const double heaviest = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+  std::vector<std::size_t> sorted = playAllocations;
   std::sort(sorted.begin(), sorted.end());
-  std::size_t zero = static_cast<std::size_t>(std::count(sorted.begin(), sorted.end(), 0u));
+  const std::size_t zero = static_cast<std::size_t>(std::count(sorted.begin(), sorted.end(), 0u));
   state.counters["frames"] = static_cast<double>(allocations.size());
   state.counters["game_s"] = gameSeconds;
   state.counters["wall_s"] = wall;
   state.counters["x_real_time"] = wall > 0 ? gameSeconds / wall : 0;
   state.counters["heaviest_frame_us"] = heaviest * 1e6;
+  state.counters["heaviest_play_frame_us"] = play.empty() ? 0 : play.back() * 1e6;
+  state.counters["p99_play_frame_us"] = play.empty() ? 0 : play[play.size() * 99 / 100] * 1e6;
+  state.counters["median_play_frame_us"] = play.empty() ? 0 : play[play.size() / 2] * 1e6;
   state.counters["median_allocs_per_frame"] =
       sorted.empty() ? 0 : static_cast<double>(sorted[sorted.size() / 2]);
   state.counters["frames_without_allocs_pct"] =
