@@ -7,8 +7,10 @@
 #include "framework/sound/play_forest_ambience.h"
 #include "interface/text/xml_text.h"
 #include "levels/level1/clockshop01.h"
+#include "puzzles/radio.h"
 #include "scenes/calendar_piece.h"
 #include "scenes/level_rig.h"
+#include "scenes/radio_piece.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr Vector3 kCalendarHinge{-1.5f, 0, 19};
 constexpr Vector3 kBrennaNote{-4, 1.8f, 20};
 constexpr Vector3 kIsoldeNote{4, 1.8f, 20};
+// The radio on the counter, low and right, clear of the calendar's door as it swings.
+constexpr Vector3 kRadioAt{4.2f, -1.6f, 20};
 
 void Note(SceneBuilder& b, GameObject* furnishing, const char* name, const Vector3& at,
           const char* id) {
@@ -55,6 +59,11 @@ RoomFurnishing BuildClockshop01Room(SceneBuilder& b, LevelRig& rig) {
   BuildCalendarPiece(b, f.room->gameObject(), kCalendarHinge);
   Note(b, f.brenna, "CalendarClue", kBrennaNote, "Level1_Clockshop_Calendar_Brenna");
   Note(b, f.isolde, "CalendarClue", kIsoldeNote, "Level1_Clockshop_Calendar_Isolde");
+
+  // The radio too: each sister reads her own half of a station's words.
+  RadioPieceSettings radio;
+  radio.localPosition = kRadioAt;
+  BuildRadioPiece(b, radio, f.room->gameObject()).radio->swipeCam = shop->VerticalSwipeCam;
   return f;
 }
 

@@ -74,9 +74,10 @@ TEST_F(Clockshop01RoomTest, EachSisterSeesHerHalfOfTheDateOnHerShelf) {
   }
 }
 
-TEST_F(Clockshop01RoomTest, EveryCalendarControlIsTheNearestHitThroughTheMainCamera) {
+TEST_F(Clockshop01RoomTest, EveryControlIsTheNearestHitThroughTheMainCamera) {
   ShowShop(true);
-  for (const char* name : {"MonthDrum", "WeekdayWheel", "YearWheel", "Marker", "Door"}) {
+  for (const char* name :
+       {"MonthDrum", "WeekdayWheel", "YearWheel", "Marker", "Door", "Radio/Knob", "Radio/Switch"}) {
     SCOPED_TRACE(name);
     GameObject* go = GameObject::Find(name);
     ASSERT_NE(go, nullptr);
