@@ -79,8 +79,7 @@ void AudioManager::TriggerEventData::Give(Record* record) {
   PoolOf<Record>().free.push_back(record);
 }
 
-AudioManager::TriggerEventData::TriggerEventData(std::string_view name,
-                                                 engine::GameObject* emitter)
+AudioManager::TriggerEventData::TriggerEventData(std::string_view name, engine::GameObject* emitter)
     : record_(Take()) {
   record_->name = &Interned(name);
   record_->emitter = emitter;

@@ -343,8 +343,8 @@ TEST_F(AurixTest, WarmCallsAndTheirEndReportsAllocateNothingFullRecorderOrNot) {
         [&reports](const std::any& cookie, AurixCallbackType, const AurixEventInfo& info) {
           ++reports.count;
           reports.wrong += std::any_cast<int>(cookie) != 7 ||
-                          info.eventName != "an_event_named_past_the_short_size" ||
-                          info.emitterName != "An emitter named past the short size";
+                           info.eventName != "an_event_named_past_the_short_size" ||
+                           info.emitterName != "An emitter named past the short size";
         },
         7);
     Aurix::PostEvent("no_event_has_this_long_name", on);

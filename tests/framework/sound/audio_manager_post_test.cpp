@@ -21,43 +21,36 @@ using engine::AurixOp;
 constexpr std::string_view kTrainMove = "_01trainstation_train_move_machine";
 constexpr std::string_view kTrainReset = "_01trainstation_train_reset";
 
-// What a subscriber was told, kept without the heap: the views point at names that
-// outlive the test.
-struct Told {
-  std::string_view name;
-  engine::GameObject* emitter;
-};
-struct Finished {
-  std::string_view name;
-  engine::Ref<engine::GameObject> emitter;
-};
-
 class AudioManagerPostTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     audio = AudioManager::Instance();
     Aurix::Test::SetAllDurations(0.0f);  // every event ends at the next audio pump
-    told.reserve(kMaxReports);
-    finished.reserve(kMaxReports);
-    audio->onTriggerEvent.Add(EventKey(this),
-                              [this](const std::string& name, engine::GameObject* emitter) {
-                                told.push_back({name, emitter});
-                              });
-    audio->onEventFinished.Add(
-        EventKey(this), [this](const std::string& name, engine::Ref<engine::GameObject> emitter) {
-          finished.push_back({name, emitter});
-        });
   }
 
-  static constexpr std::size_t kMaxReports = Aurix::kRecordCapacity;
   AudioManager* audio = nullptr;
-  std::vector<Told> told;
-  std::vector<Finished> finished;
 };
 
 TEST_F(AudioManagerPostTest, AWarmPostItsEndAndItsCallbacksAllocateNothingFullRecorderOrNot) {
   engine::GameObject* button = Make("Ticket booth arrow, right");
+  // What the subscribers were told, each checked at once against the post it answers
+  // (posts alternate between the two names, and so do their ends).
+  struct Tally {
+    std::size_t count = 0;
+    std::size_t wrong = 0;
+    void Check(std::string_view name, engine::GameObject* emitter, engine::GameObject* button) {
+      wrong += name != (count++ % 2 == 0 ? kTrainMove : kTrainReset) || emitter != button;
+    }
+  } told, finished;
+  audio->onTriggerEvent.Add(EventKey(&told),
+                            [&](const std::string& name, engine::GameObject* emitter) {
+                              told.Check(name, emitter, button);
+                            });
+  audio->onEventFinished.Add(EventKey(&finished),
+                             [&](const std::string& name, engine::Ref<engine::GameObject> emitter) {
+                               finished.Check(name, emitter.get(), button);
+                             });
   // One round: two posts and, in the next frame's pump, their two ends: four records.
   auto round = [&] {
     audio->TriggerEvent(kTrainMove, button);
@@ -83,15 +76,10 @@ TEST_F(AudioManagerPostTest, AWarmPostItsEndAndItsCallbacksAllocateNothingFullRe
   EXPECT_EQ(full, 0u) << "once the recorder drops its oldest";
 
   // And callers saw every post and every end, each with its own name and emitter.
-  ASSERT_EQ(told.size(), finished.size());
-  ASSERT_GT(told.size(), Aurix::kRecordCapacity / 4);
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < told.size(); ++i) {
-    const std::string_view expected = i % 2 == 0 ? kTrainMove : kTrainReset;
-    wrong += told[i].name != expected || told[i].emitter != button ||
-             finished[i].name != expected || finished[i].emitter.get() != button;
-  }
-  EXPECT_EQ(wrong, 0u);
+  EXPECT_GT(told.count, Aurix::kRecordCapacity / 4);
+  EXPECT_EQ(finished.count, told.count);
+  EXPECT_EQ(told.wrong, 0u);
+  EXPECT_EQ(finished.wrong, 0u);
   const auto& calls = Aurix::calls();
   const engine::AurixCall& lastEnd = calls[calls.size() - 1];
   EXPECT_EQ(lastEnd.op, AurixOp::EventEnd);
@@ -110,11 +98,12 @@ TEST_F(AudioManagerPostTest, EachEndCarriesItsOwnPostsNameAsPostedAndItsEmitter)
   Aurix::Test::SetDuration("small_raven", 4 * kFrame);
   Aurix::Test::SetDuration("parchment", 0);
   std::vector<std::string> ends;
-  audio->onEventFinished.Add(
-      EventKey(&ends), [&](const std::string& name, engine::Ref<engine::GameObject> emitter) {
-        ends.push_back(name + "@" + (emitter ? emitter->name() : "dead"));
-        if (name == "parchment" && emitter.get() == door) audio->TriggerEvent("parchment", raven);
-      });
+  audio->onEventFinished.Add(EventKey(&ends),
+                             [&](const std::string& name, engine::Ref<engine::GameObject> emitter) {
+                               ends.push_back(name + "@" + (emitter ? emitter->name() : "dead"));
+                               if (name == "parchment" && emitter.get() == door)
+                                 audio->TriggerEvent("parchment", raven);
+                             });
   audio->TriggerEvent("Clock_Strike", door);
   audio->TriggerEvent("small_raven", raven);
   audio->TriggerEvent("parchment", door);
@@ -136,11 +125,10 @@ TEST_F(AudioManagerPostTest, EachEndCarriesItsOwnPostsNameAsPostedAndItsEmitter)
   for (const engine::AurixCall& c : Aurix::calls()) {
     recorded.push_back(std::string(engine::ToString(c.op)) + " " + c.name + "@" + c.emitterName);
   }
-  EXPECT_EQ(recorded, (std::vector<std::string>{"EventEnd parchment@Door",
-                                                "PostEvent parchment@Raven",
-                                                "EventEnd parchment@Raven",
-                                                "EventEnd clock_strike@Door",
-                                                "EventEnd small_raven@Raven"}));
+  EXPECT_EQ(recorded,
+            (std::vector<std::string>{"EventEnd parchment@Door", "PostEvent parchment@Raven",
+                                      "EventEnd parchment@Raven", "EventEnd clock_strike@Door",
+                                      "EventEnd small_raven@Raven"}));
 }
 
 }  // namespace
