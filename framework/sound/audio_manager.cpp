@@ -66,7 +66,7 @@ AudioManager::TriggerEventData::Record* AudioManager::TriggerEventData::Take() {
   RecordPool<Record>& pool = PoolOf<Record>();
   if (pool.free.empty()) {
     Record& record = pool.records.emplace_back();
-    pool.free.reserve(pool.records.size());
+    if (pool.free.capacity() < pool.records.size()) pool.free.reserve(2 * pool.records.size());
     return &record;
   }
   Record* record = pool.free.back();
