@@ -62,7 +62,8 @@ void SoundFrame(benchmark::State& state) {
     hands->AddComponent<game::HourGong>()->clock = hub;
 
     // Warm up past the first notches, gongs and event ends so every buffer has grown and
-    // every name has been seen. The recorder is not cleared: it fills during the run.
+    // every name has been seen. The recorder is left as it is: full or not, a post costs
+    // nothing.
     for (int i = 0; i < 4000; ++i) engine.Step(1.0f / 30);
 
     test::AllocationScope scope;
