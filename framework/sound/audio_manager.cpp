@@ -45,7 +45,7 @@ const std::string& Interned(std::string_view name) {
 template <typename R>
 struct RecordPool {
   std::deque<R> records;
-  std::vector<R*> free;  // as long as `records`, so giving one back never allocates
+  std::vector<R*> free;  // never shorter than `records`, so giving one back never allocates
 };
 
 template <typename R>
