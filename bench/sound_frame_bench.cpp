@@ -61,8 +61,9 @@ void SoundFrame(benchmark::State& state) {
     handles->minuteHandle.divisions = 60;
     hands->AddComponent<game::HourGong>()->clock = hub;
 
-    // Warm up past the first notches, gongs and event ends so every buffer has grown.
-    // The recorder's slots keep their strings, so it is not cleared here.
+    // Warm up past the first notches, gongs and event ends so every buffer has grown and
+    // every name has been seen. The recorder is left as it is: full or not, a post costs
+    // nothing.
     for (int i = 0; i < 4000; ++i) engine.Step(1.0f / 30);
 
     test::AllocationScope scope;

@@ -3,9 +3,12 @@
 #include "engine/core/ring_log.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/aurix_bank.h"
 #include "engine/core/debug.h"
@@ -19,12 +22,40 @@
 
 namespace engine {
 
+const std::string& AurixName::Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+std::ostream& operator<<(std::ostream& out, const AurixName& name) { return out << name.str(); }
+
+// Every name one middleware engine has recorded or reported, each stored once; an entry
+// never moves or goes, so the names handed out stay valid as long as the engine.
+class AurixNameTable {
+ public:
+  AurixName Intern(std::string_view text) {
+    if (text.empty()) return {};
+    auto it = names_.find(text);
+    if (it == names_.end()) it = names_.emplace(text).first;
+    return AurixName(&*it);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> names_;
+};
+
 namespace {
 
 struct PlayingEvent {
   AurixPlayingId id = 0;
   AurixId eventId = 0;
-  std::string name;
+  AurixName name;
   float bankDuration = 0;
   bool loops = false;
   double elapsed = 0;
@@ -32,7 +63,7 @@ struct PlayingEvent {
   bool ending = false;
   Ref<GameObject> emitter;
   int emitterId = 0;
-  std::string emitterName;
+  AurixName emitterName;
   std::uint32_t flags = 0;
   AurixCallback callback;
   std::any cookie;
@@ -57,6 +88,7 @@ struct AurixEngine final : EngineService {
     if (Engine::Exists()) Engine::Get().RemoveHook(hook);
   }
 
+  AurixNameTable names;  // first, so it outlives every name handed out below
   int hook = 0;
   bool initialized = true;
   bool suspended = false;
@@ -71,7 +103,12 @@ struct AurixEngine final : EngineService {
   std::uint64_t sequence = 0;
   std::unordered_map<AurixId, float> durationOverride;
   std::optional<float> allDurations;
-  std::vector<std::string> warned;
+  struct Warning {
+    std::string_view what;  // a literal
+    const std::string* name;
+    const std::string* value;
+  };
+  std::vector<Warning> warned;
 
   void Pump();
   float DurationOf(const PlayingEvent& p) const {
@@ -79,11 +116,24 @@ struct AurixEngine final : EngineService {
     if (it != durationOverride.end()) return it->second;
     return allDurations ? *allDurations : p.bankDuration;
   }
-  void WarnOnce(std::string_view what, std::string_view name) {
-    std::string key = std::string(what) + ":" + std::string(name);
-    if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
-    warned.push_back(std::move(key));
-    Debug::LogWarning("Aurix: no {0} named '{1}' in the loaded banks", what, name);
+  // Names a state or switch as "group/value". Repeating a warned name allocates nothing.
+  void WarnOnce(std::string_view what, std::string_view name) { WarnOnce(what, name, {}, false); }
+  void WarnOnce(std::string_view what, std::string_view group, std::string_view value) {
+    WarnOnce(what, group, value, true);
+  }
+  void WarnOnce(std::string_view what, std::string_view name, std::string_view value,
+                bool withValue) {
+    const std::string* n = &names.Intern(name).str();
+    const std::string* v = &names.Intern(value).str();
+    for (const Warning& w : warned) {
+      if (w.what == what && w.name == n && w.value == v) return;
+    }
+    warned.push_back({what, n, v});
+    if (withValue) {
+      Debug::LogWarning("Aurix: no {0} named '{1}/{2}' in the loaded banks", what, name, value);
+    } else {
+      Debug::LogWarning("Aurix: no {0} named '{1}' in the loaded banks", what, name);
+    }
   }
 };
 
@@ -91,21 +141,18 @@ AurixEngine& E() { return Engine::Get().Service<AurixEngine>(); }
 
 AurixCall& Record(AurixEngine& e, AurixOp op, AurixResult result, std::string_view name,
                   GameObject* emitter = nullptr) {
-  // A reused slot keeps its strings' capacity: every field is written again.
+  // A reused slot: every field is written again. Names are interned, so a call with
+  // names recorded before allocates nothing, whether the ring is full or not.
   AurixCall& c = e.calls.Push();
   c.sequence = ++e.sequence;
   c.op = op;
   c.result = result;
-  c.name = name;
-  c.value.clear();
+  c.name = e.names.Intern(name);
+  c.value = {};
   c.number = 0;
   c.playingId = 0;
   c.emitterId = emitter ? emitter->GetInstanceID() : 0;
-  if (emitter) {
-    c.emitterName = emitter->name();
-  } else {
-    c.emitterName.clear();
-  }
+  c.emitterName = emitter ? e.names.Intern(emitter->name()) : AurixName();
   c.frame = Time::frameCount();
   c.time = Time::timeAsDouble();
   return c;
@@ -115,19 +162,19 @@ void TraceCall(const char* kind, const AurixCall& c) {
   if (!Trace::enabled()) return;
   nlohmann::json j;
   if (c.op == AurixOp::PostEvent) {
-    j = {{"name", c.name}, {"playingId", c.playingId}};
+    j = {{"name", c.name.str()}, {"playingId", c.playingId}};
   } else if (c.op == AurixOp::SetState) {
-    j = {{"group", c.name}, {"value", c.value}};
+    j = {{"group", c.name.str()}, {"value", c.value.str()}};
   } else if (c.op == AurixOp::SetSwitch) {
-    j = {{"group", c.name}, {"value", c.value}};
+    j = {{"group", c.name.str()}, {"value", c.value.str()}};
   } else if (c.op == AurixOp::SetRTPC) {
-    j = {{"name", c.name}, {"value", c.number}};
+    j = {{"name", c.name.str()}, {"value", c.number}};
   } else {
     j = nlohmann::json::object();
   }
   if (c.op != AurixOp::SetState && !(c.op == AurixOp::SetRTPC && c.emitterId == 0)) {
     if (c.emitterId != 0) {
-      j["emitter"] = c.emitterName;
+      j["emitter"] = c.emitterName.str();
       j["emitterId"] = c.emitterId;
     } else {
       j["emitter"] = nullptr;
@@ -350,13 +397,13 @@ AurixPlayingId Aurix::PostEvent(std::string_view name, GameObject* emitter, std:
     p.id = e.nextId++;
     if (e.nextId == 0) e.nextId = 1;
     p.eventId = ev->id;
-    p.name = ev->name;
+    p.name = e.names.Intern(ev->name);
     p.bankDuration = ev->duration;
     p.loops = ev->loops;
     p.postFrame = Time::frameCount();
     p.emitter = emitter;
     p.emitterId = emitter->GetInstanceID();
-    p.emitterName = emitter->name();
+    p.emitterName = c.emitterName;
     p.flags = flags;
     p.callback = std::move(callback);
     p.cookie = std::move(cookie);
@@ -389,13 +436,13 @@ AurixResult Aurix::SetSwitch(std::string_view group, std::string_view value, Gam
         FindIn(e, [&](const AurixBank& b) { return b.FindSwitchGroup(AurixHash(group)); });
     if (!g || !g->Has(AurixHash(value))) {
       r = AurixResult::IDNotFound;
-      e.WarnOnce("switch", std::string(group) + "/" + std::string(value));
+      e.WarnOnce("switch", group, value);
     } else {
       e.switches[{g->id, emitter->GetInstanceID()}] = AurixHash(value);
     }
   }
   AurixCall& c = Record(e, AurixOp::SetSwitch, r, group, emitter);
-  c.value = value;
+  c.value = e.names.Intern(value);
   TraceCall("switch", c);
   return r;
 }
@@ -425,13 +472,13 @@ AurixResult Aurix::SetState(std::string_view group, std::string_view value) {
         FindIn(e, [&](const AurixBank& b) { return b.FindStateGroup(AurixHash(group)); });
     if (!g || !g->Has(AurixHash(value))) {
       r = AurixResult::IDNotFound;
-      e.WarnOnce("state", std::string(group) + "/" + std::string(value));
+      e.WarnOnce("state", group, value);
     } else {
       e.states[g->id] = AurixHash(value);
     }
   }
   AurixCall& c = Record(e, AurixOp::SetState, r, group);
-  c.value = value;
+  c.value = e.names.Intern(value);
   TraceCall("state", c);
   return r;
 }

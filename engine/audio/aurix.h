@@ -41,12 +41,12 @@ struct AurixCall {
   std::uint64_t sequence = 0;  // 1, 2, ... per engine; kept when old calls are dropped
   AurixOp op = AurixOp::PostEvent;
   AurixResult result = AurixResult::Success;
-  std::string name;   // event, bank, group or parameter
-  std::string value;  // state or switch value
-  float number = 0;   // parameter value
+  AurixName name;    // event, bank, group or parameter
+  AurixName value;   // state or switch value
+  float number = 0;  // parameter value
   AurixPlayingId playingId = 0;
   int emitterId = 0;  // 0 and "" for global calls
-  std::string emitterName;
+  AurixName emitterName;
   int frame = 0;
   double time = 0;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -58,13 +60,46 @@ enum class AurixRtpcKind {
   Unavailable = 4
 };
 
+// A name the middleware keeps for the rest of its engine's life, each distinct text once,
+// so a recorded call or a report carries one pointer and copying it never touches the
+// heap. It reads as the text it was made from; the default one reads "".
+class AurixName {
+ public:
+  AurixName() = default;
+
+  const std::string& str() const { return text_ ? *text_ : Empty(); }
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
+  bool empty() const { return str().empty(); }
+  std::size_t size() const { return str().size(); }
+  const char* c_str() const { return str().c_str(); }
+
+  friend bool operator==(const AurixName& a, const AurixName& b) { return a.str() == b.str(); }
+  friend bool operator==(const AurixName& a, std::string_view b) { return a.str() == b; }
+  friend std::string operator+(const AurixName& a, const AurixName& b) { return a.str() + b.str(); }
+  friend std::string operator+(const AurixName& a, std::string_view b) {
+    return a.str() + std::string(b);
+  }
+  friend std::string operator+(std::string_view a, const AurixName& b) {
+    return std::string(a) + b.str();
+  }
+  friend std::ostream& operator<<(std::ostream& out, const AurixName& name);
+
+ private:
+  friend class AurixNameTable;
+  explicit AurixName(const std::string* text) : text_(text) {}
+  static const std::string& Empty();
+
+  const std::string* text_ = nullptr;
+};
+
 struct AurixEventInfo {
   AurixPlayingId playingId = 0;
   AurixId eventId = 0;
-  std::string eventName;
+  AurixName eventName;
   Ref<GameObject> emitter;  // reads null once the emitter is destroyed
   int emitterId = 0;        // instance id at the post
-  std::string emitterName;  // name at the post
+  AurixName emitterName;    // name at the post
 };
 
 // The cookie is the value handed to PostEvent, given back as it was.

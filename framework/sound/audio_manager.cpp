@@ -1,6 +1,11 @@
 #include "framework/sound/audio_manager.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/aurix.h"
 #include "engine/core/debug.h"
@@ -20,7 +25,93 @@ constexpr int kDefaultPoolId = -1;
 
 const char* NameOf(engine::GameObject* go) { return go ? go->name().c_str() : "null"; }
 
+// Event names as posted, each stored once for the run, so that the subscribers' and the
+// cookies' names of a name posted before take nothing from the heap.
+const std::string& Interned(std::string_view name) {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  // Never destroyed: the middleware may drop its last cookies while tearing down at exit.
+  static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+  auto it = names->find(name);
+  if (it == names->end()) it = names->emplace(name).first;
+  return *it;
+}
+
+// Records handed out and given back; each keeps its address for the run.
+template <typename R>
+struct RecordPool {
+  std::deque<R> records;
+  std::vector<R*> free;  // never shorter than `records`, so giving one back never allocates
+};
+
+template <typename R>
+RecordPool<R>& PoolOf() {
+  static auto* pool = new RecordPool<R>();  // never destroyed, as above
+  return *pool;
+}
+
 }  // namespace
+
+struct AudioManager::TriggerEventData::Record {
+  const std::string* name = nullptr;  // interned
+  engine::Ref<engine::GameObject> emitter;
+  int holders = 0;
+};
+
+AudioManager::TriggerEventData::Record* AudioManager::TriggerEventData::Take() {
+  RecordPool<Record>& pool = PoolOf<Record>();
+  if (pool.free.empty()) {
+    Record& record = pool.records.emplace_back();
+    if (pool.free.capacity() < pool.records.size()) pool.free.reserve(2 * pool.records.size());
+    return &record;
+  }
+  Record* record = pool.free.back();
+  pool.free.pop_back();
+  return record;
+}
+
+void AudioManager::TriggerEventData::Give(Record* record) {
+  record->emitter = nullptr;
+  PoolOf<Record>().free.push_back(record);
+}
+
+AudioManager::TriggerEventData::TriggerEventData(std::string_view name, engine::GameObject* emitter)
+    : record_(Take()) {
+  record_->name = &Interned(name);
+  record_->emitter = emitter;
+  record_->holders = 1;
+}
+
+AudioManager::TriggerEventData::TriggerEventData(const TriggerEventData& other)
+    : record_(other.record_) {
+  if (record_) ++record_->holders;
+}
+
+AudioManager::TriggerEventData::TriggerEventData(TriggerEventData&& other) noexcept
+    : record_(std::exchange(other.record_, nullptr)) {}
+
+AudioManager::TriggerEventData& AudioManager::TriggerEventData::operator=(
+    TriggerEventData other) noexcept {
+  std::swap(record_, other.record_);
+  return *this;
+}
+
+AudioManager::TriggerEventData::~TriggerEventData() {
+  if (record_ && --record_->holders == 0) Give(record_);
+}
+
+const std::string& AudioManager::TriggerEventData::eventName() const {
+  static const std::string none;
+  return record_ ? *record_->name : none;
+}
+
+engine::Ref<engine::GameObject> AudioManager::TriggerEventData::soundEmitter() const {
+  return record_ ? record_->emitter : engine::Ref<engine::GameObject>();
+}
 
 void AudioManager::Awake() {
   LoadSoundbank_Internal();
@@ -76,19 +167,24 @@ void AudioManager::TriggerEvent(std::string_view eventName, engine::GameObject* 
 void AudioManager::TriggerEvent_Internal(std::string_view eventName,
                                          engine::GameObject* soundEmitter) {
   if (eventName.empty() || !soundEmitter) return;
-  // The callback holds the service weakly: an event may outlive its scene's instance.
-  engine::Ref<AudioManager> self(this);
+  const std::string& name = Interned(eventName);
+  // The callback holds the service weakly, as its registry handle: an event may outlive
+  // its scene's instance. (A Ref's copy is not trivial, and std::function would put a
+  // lambda holding one on the heap.)
+  const engine::ObjectRegistry::Id self = registryId();
   Aurix::PostEvent(
       eventName, soundEmitter, engine::AurixCallbackFlags::EndOfEvent,
       [self](const std::any& cookie, engine::AurixCallbackType type,
              const engine::AurixEventInfo& info) {
-        if (AudioManager* manager = self.get()) manager->HandleAurixCallback(cookie, type, info);
+        if (auto* manager = static_cast<AudioManager*>(engine::ObjectRegistry::Resolve(self))) {
+          manager->HandleAurixCallback(cookie, type, info);
+        }
       },
-      std::any(TriggerEventData(std::string(eventName), soundEmitter)));
+      std::any(TriggerEventData(name, soundEmitter)));
   if (DEBUG_ENABLED && DEBUG_EVENTS) {
     engine::Debug::Log("[AudioManager] TriggerEvent({0}, {1})", eventName, soundEmitter->name());
   }
-  if (!onTriggerEvent.empty()) onTriggerEvent.Invoke(std::string(eventName), soundEmitter);
+  if (!onTriggerEvent.empty()) onTriggerEvent.Invoke(name, soundEmitter);
 }
 
 void AudioManager::PostTrigger(std::string_view triggerName) {
@@ -265,14 +361,14 @@ void AudioManager::HandleAurixCallback(const std::any& eventCookie,
   const auto* data = std::any_cast<TriggerEventData>(&eventCookie);
   if (!data) return;  // only TriggerEvent_Internal registers this callback
   if (DEBUG_ENABLED && DEBUG_CALLBACKS) {
-    engine::GameObject* emitter = data->soundEmitter.get();
+    engine::GameObject* emitter = data->soundEmitter().get();
     engine::Debug::Log(
         "[AudioManager] HandleAurixCallback() - eventType: {0}, eventName: {1}, soundEmitter: {2}",
-        engine::ToString(eventType), data->eventName,
-        emitter ? emitter->name() : eventInfo.emitterName);
+        engine::ToString(eventType), data->eventName(),
+        emitter ? emitter->name() : eventInfo.emitterName.str());
   }
   if (eventType == engine::AurixCallbackType::EndOfEvent) {
-    onEventFinished.Invoke(data->eventName, data->soundEmitter);
+    onEventFinished.Invoke(data->eventName(), data->soundEmitter());
   }
 }
 

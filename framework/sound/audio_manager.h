@@ -21,14 +21,29 @@ namespace game {
 // Calls with an empty name or a missing (null or destroyed) emitter do nothing.
 class AudioManager : public Singleton<AudioManager> {
  public:
-  // Cookie handed to the middleware with each posted event and given back at its end.
+  // Cookie handed to the middleware with each posted event and given back at its end: the
+  // event's name as posted and its emitter. It is a counted handle on a pooled record, one
+  // pointer wide, so the middleware's std::any holds it in place and a post of a name
+  // seen before takes nothing from the heap. Copies share the record.
   class TriggerEventData {
    public:
     TriggerEventData() = default;
-    TriggerEventData(std::string name, engine::GameObject* emitter)
-        : eventName(std::move(name)), soundEmitter(emitter) {}
-    std::string eventName;
-    engine::Ref<engine::GameObject> soundEmitter;  // reads null once the emitter is gone
+    TriggerEventData(std::string_view name, engine::GameObject* emitter);
+    TriggerEventData(const TriggerEventData& other);
+    TriggerEventData(TriggerEventData&& other) noexcept;
+    TriggerEventData& operator=(TriggerEventData other) noexcept;
+    ~TriggerEventData();
+
+    const std::string& eventName() const;  // "" for a default cookie
+    // Reads null once the emitter is gone.
+    engine::Ref<engine::GameObject> soundEmitter() const;
+
+   private:
+    struct Record;
+    static Record* Take();
+    static void Give(Record* record);
+
+    Record* record_ = nullptr;
   };
   class SwitchData {
    public:

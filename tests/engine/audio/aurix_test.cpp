@@ -8,6 +8,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -316,6 +317,67 @@ TEST_F(AurixTest, AMalformedBankKeepsItsGoodEntriesAndNamesTheBadOnes) {
   EXPECT_EQ(Aurix::LoadBankFromText("deep", std::string(5000, '['), id), AurixResult::InvalidFile);
   EXPECT_EQ(Aurix::LoadBank("../aurix_bank", -1, id), AurixResult::InvalidParameter);
   EXPECT_EQ(Aurix::LoadBank("no_such_bank", -1, id), AurixResult::FileNotFound);
+}
+
+// Names longer than a short string keeps in place: a copy of any would take the heap.
+TEST_F(AurixTest, WarmCallsAndTheirEndReportsAllocateNothingFullRecorderOrNot) {
+  AurixId id = 0;
+  ASSERT_EQ(Aurix::LoadBankFromText("long_names", R"({
+    "bank": "long_names",
+    "events": {"an_event_named_past_the_short_size": {"duration": 0}},
+    "states": {"a_state_group_named_long": ["a_state_value_named_long"]},
+    "switches": {"a_switch_group_named_long": ["a_switch_value_named_long"]},
+    "parameters": {"a_parameter_named_long": 0}
+  })",
+                                    id),
+            AurixResult::Success);
+  GameObject* on = Make("An emitter named past the short size");
+  struct Reports {
+    int count = 0;
+    int wrong = 0;
+  } reports;
+  // One round: each kind of recorded call once, and the next frame's end report.
+  auto round = [&] {
+    Aurix::PostEvent(
+        "an_event_named_past_the_short_size", on, AurixCallbackFlags::EndOfEvent,
+        [&reports](const std::any& cookie, AurixCallbackType, const AurixEventInfo& info) {
+          ++reports.count;
+          reports.wrong += std::any_cast<int>(cookie) != 7 ||
+                           info.eventName != "an_event_named_past_the_short_size" ||
+                           info.emitterName != "An emitter named past the short size";
+        },
+        7);
+    Aurix::PostEvent("no_event_has_this_long_name", on);
+    Aurix::SetState("a_state_group_named_long", "a_state_value_named_long");
+    Aurix::SetSwitch("a_switch_group_named_long", "a_switch_value_named_long", on);
+    Aurix::SetRTPCValue("a_parameter_named_long", 0.5f);
+    StepFrames(1);
+  };
+  round();  // the names' first sight, and the one warning
+  ASSERT_LT(Aurix::calls().size() + 6, Aurix::kRecordCapacity);
+  std::size_t filling = 0;
+  {
+    test::AllocationScope scope;
+    round();
+    filling = scope.count();
+  }
+  while (Aurix::calls().size() < Aurix::kRecordCapacity) round();
+  std::size_t full = 0;
+  {
+    test::AllocationScope scope;
+    round();
+    full = scope.count();
+  }
+  EXPECT_EQ(filling, 0u) << "while the recorder fills";
+  EXPECT_EQ(full, 0u) << "once the recorder drops its oldest";
+  EXPECT_GT(reports.count, 1000);
+  EXPECT_EQ(reports.wrong, 0);
+  EXPECT_EQ(LogCount("no event named 'no_event_has_this_long_name'"), 1u);
+  const AurixCall* end = Aurix::LastCall(AurixOp::EventEnd);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->name, "an_event_named_past_the_short_size");
+  EXPECT_EQ(end->emitterName, "An emitter named past the short size");
+  EXPECT_EQ(Aurix::LastCall(AurixOp::SetSwitch)->value, "a_switch_value_named_long");
 }
 
 }  // namespace
