@@ -24,8 +24,8 @@ class Turn final : public engine::Component {
 
 class SoundFrameAllocTest : public test::EngineTest {};
 
-// The clocks, wheels, hands and gong do their per-frame work without the heap; only
-// posting a sound (the middleware's records) allocates.
+// The clocks, wheels, hands and gong do their per-frame work without the heap, their
+// sound posts included once each name has been seen.
 TEST_F(SoundFrameAllocTest, TurningClocksAllocateNothingBetweenNotches) {
   SisterSet::SetBrenna(true);
   AudioManager::Instance();
