@@ -63,7 +63,7 @@ void Run(benchmark::State& state, bool sounding) {
       SceneBuilder b(*scene);
       BuildInputService(b);
       // Where the hub's door leaves the main camera.
-      BuildMainCamera(b, {0, 0, 14});
+      BuildMainCamera(b, {0, 0, -5});
       RoomShell rooms = BuildRoomShell(b);
       house = AddFurnishedRoom<House01>(b, rooms, "House01");
       BuildJackBoxPiece(b, house);
