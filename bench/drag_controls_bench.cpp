@@ -4,6 +4,8 @@
 // allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/driven_frames.h"
+
 #include <cstdlib>
 
 #include "engine/camera/camera.h"
@@ -29,7 +31,6 @@
 #include "scenes/slide_piece.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
-#include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -83,30 +84,14 @@ void TenControlsDragged(benchmark::State& state) {
     game::Controll::onTappedCollider.Invoke(c, true);
   }
   int frame = 0;
-  std::size_t driverAllocs = 0;  // the test driver's input queue, not the game's frame
-  auto next = [&] {
+  bench::DriverAllocations driver;
+  bench::MeasureFrames(state, driver, 400, [&] {
     // A triangle wave of 400 pixels from the press, 40 frames each way; slow enough at
     // first that the pressed slide forbids the camera swipe before one could start.
     const int k = frame++ % 80;
-    const float x = 960.0f - 10.0f * static_cast<float>(k < 40 ? k : 80 - k);
-    const std::size_t before = test::AllocationCount();
-    engine::InputDriver::Move({x, 540});
-    driverAllocs += test::AllocationCount() - before;
+    driver.Move({960.0f - 10.0f * static_cast<float>(k < 40 ? k : 80 - k), 540});
     engine.Step(kFrame);
-  };
-  for (int i = 0; i < 400; ++i) next();
-
-  test::AllocationScope scope;
-  driverAllocs = 0;
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    next();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(scope.count() - driverAllocs) / static_cast<double>(frames));
-  state.counters["driver_allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(driverAllocs) / static_cast<double>(frames));
+  });
   int held = 0;
   for (auto* d : engine::FindObjectsOfType<game::DragHorizontal>()) held += d->isActive;
   for (auto* d : engine::FindObjectsOfType<game::DragCalendarDoor>()) held += d->isActive;
@@ -154,29 +139,17 @@ void TenOwnTapTestsPerPress(benchmark::State& state) {
     points[i] = {s.x, s.y};
   }
   int press = 0;
-  std::size_t driverAllocs = 0;  // the test driver's input queue, not the game's frame
-  auto next = [&] {
-    std::size_t before = test::AllocationCount();
-    engine::InputDriver::Press(points[press++ % 10]);
-    driverAllocs += test::AllocationCount() - before;
-    engine.Step(kFrame);
-    before = test::AllocationCount();
-    engine::InputDriver::Release();
-    driverAllocs += test::AllocationCount() - before;
-    engine.Step(kFrame);
-  };
-  for (int i = 0; i < 200; ++i) next();
-
-  test::AllocationScope scope;
-  driverAllocs = 0;
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    next();
-    frames += 2;
-  }
+  bench::DriverAllocations driver;
+  const std::size_t frames = bench::MeasureFrames(
+      state, driver, 200,
+      [&] {
+        driver.Counted([&] { engine::InputDriver::Press(points[press++ % 10]); });
+        engine.Step(kFrame);
+        driver.Counted([] { engine::InputDriver::Release(); });
+        engine.Step(kFrame);
+      },
+      2);
   state.SetItemsProcessed(static_cast<std::int64_t>(frames));
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(scope.count() - driverAllocs) / static_cast<double>(frames));
 }
 BENCHMARK(TenOwnTapTestsPerPress);
 

@@ -4,6 +4,8 @@
 // steady frame (no station change, so no text is laid out anew).
 #include <benchmark/benchmark.h>
 
+#include "bench/driven_frames.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -21,7 +23,6 @@
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
-#include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -77,26 +78,12 @@ void RadioTunedBetweenStations(benchmark::State& state) {
   // From the first station (0.22) to near the middle of the gap (0.32) and back, 30
   // frames each way: the first station stays the nearest.
   int frame = 0;
-  std::size_t driverAllocs = 0;  // the test driver's input queue, not the game's frame
-  auto next = [&] {
+  bench::DriverAllocations driver;
+  bench::MeasureFrames(state, driver, 120, [&] {
     const int k = frame++ % 60;
-    const float place = 0.22f + 0.1f * static_cast<float>(k < 30 ? k : 60 - k) / 30.0f;
-    const std::size_t before = test::AllocationCount();
-    engine::InputDriver::Move({screenX(place), y});
-    driverAllocs += test::AllocationCount() - before;
+    driver.Move({screenX(0.22f + 0.1f * static_cast<float>(k < 30 ? k : 60 - k) / 30.0f), y});
     engine.Step(kFrame);
-  };
-  for (int i = 0; i < 120; ++i) next();
-
-  test::AllocationScope scope;
-  driverAllocs = 0;
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    next();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(scope.count() - driverAllocs) / static_cast<double>(frames));
+  });
   state.counters["letters"] = benchmark::Counter(piece.jumble->meshText.charCount);
   state.counters["station"] = benchmark::Counter(piece.jumble->currentStation);
   state.counters["held"] = benchmark::Counter(game::Radio::AdjustingStation);

@@ -4,6 +4,8 @@
 // recomputed each fixed step. Microseconds and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/driven_frames.h"
+
 #include <cstdlib>
 
 #include "engine/camera/camera.h"
@@ -19,7 +21,6 @@
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
 #include "scenes/well01_room.h"
-#include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -50,28 +51,12 @@ void WellFrameWithBubblesAndLights(benchmark::State& state) {
   engine.Step(kFrame);
 
   int frame = 0;
-  std::size_t driverAllocs = 0;  // the test driver's input queue, not the game's frame
-  auto next = [&] {
+  bench::DriverAllocations driver;
+  bench::MeasureFrames(state, driver, 300, [&] {
     const int k = frame++ % 60;
-    const float x = 200.0f + 10.0f * static_cast<float>(k < 30 ? k : 60 - k);
-    const std::size_t before = test::AllocationCount();
-    engine::InputDriver::Move({x, 900});
-    driverAllocs += test::AllocationCount() - before;
+    driver.Move({200.0f + 10.0f * static_cast<float>(k < 30 ? k : 60 - k), 900});
     engine.Step(kFrame);
-  };
-  for (int i = 0; i < 300; ++i) next();
-
-  test::AllocationScope scope;
-  driverAllocs = 0;
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    next();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(scope.count() - driverAllocs) / static_cast<double>(frames));
-  state.counters["driver_allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(driverAllocs) / static_cast<double>(frames));
+  });
 }
 BENCHMARK(WellFrameWithBubblesAndLights);
 

@@ -7,12 +7,6 @@ namespace game::DragSpeed {
 
 namespace {
 
-struct Band {
-  float above;  // exclusive
-  float below;  // exclusive
-  float percentage;
-};
-
 // Some neighbouring bands give the same value; they are kept apart because their
 // bounds are where a speed keeps the previous value.
 constexpr std::array<Band, 12> kBands{{
@@ -32,13 +26,15 @@ constexpr std::array<Band, 12> kBands{{
 
 }  // namespace
 
-float Percentage(float speed, float previous) {
+float Lookup(std::span<const Band> bands, float speed, float previous) {
   if (speed == 0) return 0;
-  for (const Band& band : kBands) {
-    if (speed > band.above && speed < band.below) return band.percentage;
+  for (const Band& band : bands) {
+    if (speed > band.above && speed < band.below) return band.value;
   }
   return previous;
 }
+
+float Percentage(float speed, float previous) { return Lookup(kBands, speed, previous); }
 
 float Measure(float distance, float frameTime) { return frameTime > 0 ? distance / frameTime : 0; }
 

@@ -28,15 +28,9 @@ using engine::Vector3;
 
 namespace {
 
-struct Band {
-  float above;  // exclusive
-  float below;  // exclusive
-  float level;
-};
-
 // 90 splits the 0.8 band in two: a speed of exactly 90 keeps the previous level, as the
 // other bounds do.
-constexpr std::array<Band, 10> kFaderBands{{
+constexpr std::array<DragSpeed::Band, 10> kFaderBands{{
     {0, 2, 0.1f},
     {2, 10, 0.2f},
     {10, 30, 0.3f},
@@ -60,11 +54,7 @@ int StationNumber(std::string_view name) {
 }  // namespace
 
 float Radio::FaderLevel(float speed, float previous) {
-  if (speed == 0) return 0;
-  for (const Band& band : kFaderBands) {
-    if (speed > band.above && speed < band.below) return band.level;
-  }
-  return previous;
+  return DragSpeed::Lookup(kFaderBands, speed, previous);
 }
 
 void Radio::OnEnable() {

@@ -10,6 +10,7 @@
 #include "engine/core/trace.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/recorder_rounds.h"
 
 namespace {
 
@@ -355,21 +356,9 @@ TEST_F(AurixTest, WarmCallsAndTheirEndReportsAllocateNothingFullRecorderOrNot) {
   };
   round();  // the names' first sight, and the one warning
   ASSERT_LT(Aurix::calls().size() + 6, Aurix::kRecordCapacity);
-  std::size_t filling = 0;
-  {
-    test::AllocationScope scope;
-    round();
-    filling = scope.count();
-  }
-  while (Aurix::calls().size() < Aurix::kRecordCapacity) round();
-  std::size_t full = 0;
-  {
-    test::AllocationScope scope;
-    round();
-    full = scope.count();
-  }
-  EXPECT_EQ(filling, 0u) << "while the recorder fills";
-  EXPECT_EQ(full, 0u) << "once the recorder drops its oldest";
+  const test::RecorderRoundAllocations a = test::AllocationsWhileRecorderFillsAndWhenFull(round);
+  EXPECT_EQ(a.filling, 0u) << "while the recorder fills";
+  EXPECT_EQ(a.full, 0u) << "once the recorder drops its oldest";
   EXPECT_GT(reports.count, 1000);
   EXPECT_EQ(reports.wrong, 0);
   EXPECT_EQ(LogCount("no event named 'no_event_has_this_long_name'"), 1u);

@@ -9,6 +9,7 @@
 #include "framework/sound/audio_manager.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/recorder_rounds.h"
 
 namespace game {
 namespace {
@@ -59,21 +60,9 @@ TEST_F(AudioManagerPostTest, AWarmPostItsEndAndItsCallbacksAllocateNothingFullRe
   };
   round();  // the names' first sight
   ASSERT_LT(Aurix::calls().size() + 4, Aurix::kRecordCapacity) << "the recorder still filling";
-  std::size_t filling = 0;
-  {
-    test::AllocationScope scope;
-    round();
-    filling = scope.count();
-  }
-  while (Aurix::calls().size() < Aurix::kRecordCapacity) round();
-  std::size_t full = 0;
-  {
-    test::AllocationScope scope;
-    round();
-    full = scope.count();
-  }
-  EXPECT_EQ(filling, 0u) << "while the recorder fills";
-  EXPECT_EQ(full, 0u) << "once the recorder drops its oldest";
+  const test::RecorderRoundAllocations a = test::AllocationsWhileRecorderFillsAndWhenFull(round);
+  EXPECT_EQ(a.filling, 0u) << "while the recorder fills";
+  EXPECT_EQ(a.full, 0u) << "once the recorder drops its oldest";
 
   // And callers saw every post and every end, each with its own name and emitter.
   EXPECT_GT(told.count, Aurix::kRecordCapacity / 4);
