@@ -24,14 +24,15 @@ bool leafmovement::IveBeenTapped() const {
 }
 
 void leafmovement::Awake() {
-  if (!GetComponent<engine::Rigidbody>()) {
+  body_ = GetComponent<engine::Rigidbody>();
+  if (!body_) {
     engine::Debug::LogWarning("leafmovement on {0}: no rigid body; a tap only sounds",
                               gameObject()->name());
   }
 }
 
 void leafmovement::Update() {
-  engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+  engine::Rigidbody* body = body_.get();
   // Read before the tap: a leaf at rest has its new gravity switched off again this frame.
   const float vy = body ? body->velocity.y : 0;
   if (engine::Input::GetMouseButtonDown(0) && !isActive && IveBeenTapped()) {

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace game {
 
@@ -20,6 +25,9 @@ class leafmovement : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  engine::Ref<engine::Rigidbody> body_;  // taken once, at wake
 };
 
 }  // namespace game

@@ -33,8 +33,7 @@ void RotateLidThereandBack::Start() { angle = aimAngle = transform()->localEuler
 void RotateLidThereandBack::Update() {
   const float dt = Time::deltaTime();
   if (isClosed) {
-    // The engine's log has no debug level: this goes out as a plain line, every frame of the
-    // shutting.
+    // A developer's trace, every frame of the shutting: kept only with debug messages on.
     Debug::LogDebug("closed");
     if (Transform* to = target.get()) {
       transform()->SetRotation(

@@ -33,15 +33,16 @@ echo "== scripts (debug)"
 device_time="2026-12-27 20:00:00"
 # A script that "continues: NAME" is a second run of the game on NAME's data folder (a
 # game stopped and started again); it plays right after NAME, never alone.
+# play SCRIPT DATA_DIR [BUILD]: one run of the runner of that build (default debug).
 play() {
-  local script=$1 data=$2
-  local scene
+  local script=$1 data=$2 build=${3:-debug}
+  local scene runner=build/$build/app/clockworld
   scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
-  if build/debug/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
+  if $runner ${scene:+--scene "$scene"} --data-dir "$data" \
     --device-time "$device_time" --script "$script" >/dev/null; then
-    echo "$script: ok"
+    echo "$script ($build): ok"
   else
-    echo "$script: FAILED (run: build/debug/app/clockworld ${scene:+--scene $scene} --data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
+    echo "$script ($build): FAILED (run: $runner ${scene:+--scene $scene} --data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
     return 1
   fi
 }
@@ -61,15 +62,8 @@ done
 echo "== monkey scripts (asan + ubsan)"
 # The random-input runs once more under the sanitizers: a report fails the run.
 for script in assets/scripts/monkey_*.cws; do
-  scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
   data=$(mktemp -d)
-  if build/asan/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
-    --device-time "$device_time" --script "$script" >/dev/null; then
-    echo "$script (asan): ok"
-  else
-    echo "$script (asan): FAILED"
-    status=1
-  fi
+  play "$script" "$data" asan || status=1
   rm -rf "$data"
 done
 

@@ -41,12 +41,11 @@ void GetTicketKey::TapReaction() {
 
 void GetTicketKey::OnDisabled() {
   if (!rising_) return;
-  // Cut off mid-rise: the block goes with the routine and the button back into the chest,
-  // so a later tap starts afresh.
+  // Cut off mid-rise: the input block goes with the routine (its CutScene::Block) and the
+  // button back into the chest, so a later tap starts afresh.
   rising_ = false;
   taking_ = false;
   StopAllRoutines();
-  CutScene::IsPlaying = false;
   if (GameObject* b = button.get()) b->transform()->SetLocalPosition(riseStart_);
 }
 

@@ -9,42 +9,20 @@
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "framework/input/cut_scene.h"
-#include "tests/support/engine_test.h"
+#include "tests/app/script_fixture.h"
 
 namespace {
 
-using app::Script;
-using app::ScriptError;
 using app::ScriptStep;
 using Result = ScriptStep::Result;
 using engine::Input;
 
-class MonkeyCommandsTest : public test::EngineTest {
+class MonkeyCommandsTest : public test::ScriptFixture {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     app::ScriptCommands::RegisterBuiltins();
     app::RegisterMonkeyCommands();
-  }
-
-  // Plays the script as the runner does; `each` sees every frame after it is stepped.
-  template <typename F>
-  Result Play(const std::string& text, int maxFrames, F each) {
-    Script script = Script::Parse(text, "test.cws");
-    app::ScriptRun run(30);
-    std::size_t cursor = 0;
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-      while (cursor < script.steps.size()) {
-        Result r = script.steps[cursor]->Tick(run);
-        if (r == Result::Fail) return Result::Fail;
-        if (r == Result::Hold) break;
-        ++cursor;
-      }
-      if (cursor == script.steps.size()) return Result::Done;
-      StepFrames(1, 1.0f / 30);
-      each();
-    }
-    return Result::Hold;
   }
 
   // What the game saw of the pointer and keys, frame by frame.
@@ -61,15 +39,6 @@ class MonkeyCommandsTest : public test::EngineTest {
     });
     presses_ = presses;
     return trace;
-  }
-
-  static std::string Refusal(const std::string& line) {
-    try {
-      Script::Parse(line + "\n", "test.cws");
-    } catch (const ScriptError& e) {
-      return e.reason;
-    }
-    return "";
   }
 
   int presses_ = 0;

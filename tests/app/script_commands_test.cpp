@@ -23,7 +23,7 @@
 #include "interface/main_menu.h"
 #include "interface/text_anim/chapter_text_anim.h"
 #include "scenes/scene_list.h"
-#include "tests/support/engine_test.h"
+#include "tests/app/script_fixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ using app::ScriptError;
 using app::ScriptStep;
 using Result = ScriptStep::Result;
 
-class ScriptCommandsTest : public test::EngineTest {
+class ScriptCommandsTest : public test::ScriptFixture {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -42,37 +42,6 @@ class ScriptCommandsTest : public test::EngineTest {
     app::RegisterAudioCommands();
     game::RegisterScenes();
   }
-
-  // Ticks the script's lines as the runner does, stepping a frame whenever one holds,
-  // until all are done, one fails or the frames run out.
-  Result Play(const std::string& text, int maxFrames = 200) {
-    script_ = Script::Parse(text, "test.cws");
-    app::ScriptRun run(30);
-    std::size_t cursor = 0;
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-      while (cursor < script_.steps.size()) {
-        Result r = script_.steps[cursor]->Tick(run);
-        if (r == Result::Fail) return Result::Fail;
-        if (r == Result::Hold) break;
-        ++cursor;
-      }
-      if (cursor == script_.steps.size()) return Result::Done;
-      StepFrames(1, 1.0f / 30);
-    }
-    return Result::Hold;
-  }
-
-  // The reason a line is refused, or "" when it parses.
-  static std::string Refusal(const std::string& line) {
-    try {
-      Script::Parse(line + "\n", "test.cws");
-    } catch (const ScriptError& e) {
-      return e.reason;
-    }
-    return "";
-  }
-
-  Script script_;
 };
 
 TEST_F(ScriptCommandsTest, MalformedLinesAreRefusedWithTheirReason) {
