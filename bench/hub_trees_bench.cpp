@@ -19,7 +19,7 @@
 #include "framework/clock/clock.h"
 #include "framework/input/controll.h"
 #include "framework/rooms/hub01.h"
-#include "scenes/hub_trees.h"
+#include "scenes/pieces/hub_trees.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/scene_builder.h"
 #include "tests/support/counting_allocator.h"

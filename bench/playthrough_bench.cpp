@@ -21,7 +21,7 @@ namespace {
 std::string Script() {
   if (const char* s = std::getenv("CLOCKWORLD_PLAYTHROUGH")) return s;
   const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  return std::string(assets ? assets : "assets") + "/scripts/playthrough_brenna.cws";
+  return std::string(assets ? assets : "assets") + "/scripts/level1/playthrough_brenna.cws";
 }
 
 void Playthrough(benchmark::State& state) {

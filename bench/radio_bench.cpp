@@ -19,7 +19,7 @@
 #include "interface/text/xml_read.h"
 #include "puzzles/radio.h"
 #include "puzzles/radio_jumble.h"
-#include "scenes/radio_piece.h"
+#include "scenes/pieces/radio_piece.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"

@@ -16,10 +16,10 @@
 #include "puzzles/draw_grid_line.h"
 #include "puzzles/grid_manager.h"
 #include "puzzles/ticket_booth.h"
+#include "scenes/pieces/ticket_booth_piece.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
-#include "scenes/ticket_booth_piece.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 

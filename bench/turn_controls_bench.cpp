@@ -27,10 +27,10 @@
 #include "puzzles/rotate_lid_thereand_back.h"
 #include "puzzles/rotate_mail_needle.h"
 #include "puzzles/rotate_paralute.h"
-#include "scenes/number_wheel_piece.h"
+#include "scenes/pieces/number_wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
-#include "scenes/wheel_piece.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/scratch_folder.h"
 

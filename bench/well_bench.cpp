@@ -16,11 +16,11 @@
 #include "framework/rooms/room_manager.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level1/animate_lights_well.h"
-#include "scenes/level_rig.h"
+#include "scenes/level1/well01_room.h"
 #include "scenes/scene_list.h"
+#include "scenes/support/level_rig.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
-#include "scenes/well01_room.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
-#include "scenes/demo_scene.h"
-#include "scenes/demo_start_scene.h"
-#include "scenes/item_test_scene.h"
-#include "scenes/level1_scene.h"
-#include "scenes/level2_scene.h"
-#include "scenes/level3_scene.h"
-#include "scenes/level_change.h"
-#include "scenes/loading_scene.h"
-#include "scenes/title_screen_scene.h"
+#include "scenes/dev/demo_scene.h"
+#include "scenes/dev/item_test_scene.h"
+#include "scenes/level1/level1_scene.h"
+#include "scenes/level2/level2_scene.h"
+#include "scenes/level3/level3_scene.h"
+#include "scenes/pieces/level_change.h"
+#include "scenes/title/demo_start_scene.h"
+#include "scenes/title/loading_scene.h"
+#include "scenes/title/title_screen_scene.h"
 
 namespace game {
 

@@ -13,6 +13,16 @@ import os
 import sys
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scripts")
+# The playthroughs are level-1 scripts; the room scripts they are made of may stand in any
+# folder of the scripts, found by name.
+OUT = os.path.join(SCRIPTS, "level1")
+
+
+def path_of(name):
+    for folder, _, files in os.walk(SCRIPTS):
+        if name + ".cws" in files:
+            return os.path.join(folder, name + ".cws")
+    return os.path.join(OUT, name + ".cws")
 
 HEAD = """# scene: TitleScreen_New
 # The whole of 1927 for the {first} sister, from a fresh data folder: the title and a new
@@ -28,7 +38,7 @@ ENTRY_SOUNDS = ("expect event door_wood_enter", "expect event amb_house")
 
 
 def lines(name):
-    with open(os.path.join(SCRIPTS, name + ".cws")) as f:
+    with open(path_of(name)) as f:
         return f.read().rstrip("\n").split("\n")
 
 
@@ -155,7 +165,7 @@ def main():
     made = {"playthrough_brenna": make("brenna"), "playthrough_isolde": make("isolde"),
             "playthrough_stop_brenna": make_stop(), "playthrough_resume_brenna": make_resume()}
     for name, text in made.items():
-        path = os.path.join(SCRIPTS, name + ".cws")
+        path = os.path.join(OUT, name + ".cws")
         if check:
             old = open(path).read() if os.path.exists(path) else ""
             if old != text:

@@ -12,7 +12,7 @@ cmake --preset release -DCLOCKWORLD_TESTS=OFF >/dev/null
 cmake --build --preset release -j "$jobs" --target clockworld
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-script=assets/scripts/playthrough_brenna.cws
+script=assets/scripts/level1/playthrough_brenna.cws
 scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
 build/release/app/clockworld ${scene:+--scene "$scene"} --data-dir "$data" \
   --device-time "2026-12-27 20:00:00" --script "$script" \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal debug build and the AddressSanitizer + UBSan
 # build, each test case in a process of its own; then the text table check, every
-# script in assets/scripts, and the fuzz smoke when clang is there. Builds use every
+# script under assets/scripts, and the fuzz smoke when clang is there. Builds use every
 # core unless JOBS says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,11 +46,14 @@ play() {
     return 1
   fi
 }
-for script in assets/scripts/*.cws; do
+# The scripts stand in folders by level (title, level1..3, dev); a continued script is
+# named by its file name alone, wherever it stands.
+mapfile -t scripts < <(find assets/scripts -name '*.cws' | sort)
+for script in "${scripts[@]}"; do
   grep -q '^# continues: ' "$script" && continue
   data=$(mktemp -d)
   if play "$script" "$data"; then
-    for next in $(grep -l "^# continues: $(basename "$script")\$" assets/scripts/*.cws); do
+    for next in $(grep -l "^# continues: $(basename "$script")\$" "${scripts[@]}"); do
       play "$next" "$data" || status=1
     done
   else
@@ -61,7 +64,7 @@ done
 
 echo "== monkey scripts (asan + ubsan)"
 # The random-input runs once more under the sanitizers: a report fails the run.
-for script in assets/scripts/monkey_*.cws; do
+for script in $(find assets/scripts -name 'monkey_*.cws' | sort); do
   data=$(mktemp -d)
   play "$script" "$data" asan || status=1
   rm -rf "$data"

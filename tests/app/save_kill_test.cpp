@@ -30,7 +30,7 @@ using game::SaveSystem;
 // the new game, the arrival, each puzzle, the level change).
 std::string PlaythroughScript() {
   const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  return std::string(assets ? assets : "assets") + "/scripts/playthrough_brenna.cws";
+  return std::string(assets ? assets : "assets") + "/scripts/level1/playthrough_brenna.cws";
 }
 
 // Runs the playthrough in a child process on `dataDir`; returns its pid.

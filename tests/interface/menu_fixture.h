@@ -27,11 +27,11 @@
 #include "interface/settings.h"
 #include "interface/text/xml_text.h"
 #include "interface/volume_slider.h"
-#include "scenes/level_canvas.h"
-#include "scenes/loading_scene.h"
 #include "scenes/scene_list.h"
+#include "scenes/support/level_canvas.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
+#include "scenes/title/loading_scene.h"
 #include "tests/interface/text/text_test_support.h"
 
 namespace game::testing {

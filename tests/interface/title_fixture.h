@@ -16,10 +16,10 @@
 #include "framework/input/controll.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
-#include "scenes/loading_scene.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"
+#include "scenes/title/loading_scene.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/pointer_helpers.h"
 

@@ -12,7 +12,7 @@
 #include "puzzles/combination_wheel.h"
 #include "puzzles/drag_calendar_door.h"
 #include "puzzles/trigger_combination.h"
-#include "scenes/post_box_lock_piece.h"
+#include "scenes/pieces/post_box_lock_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

@@ -11,7 +11,7 @@
 #include "framework/input/cut_scene.h"
 #include "levels/level1/calendar_manager.h"
 #include "puzzles/combination_manager.h"
-#include "scenes/door_piece.h"
+#include "scenes/pieces/door_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

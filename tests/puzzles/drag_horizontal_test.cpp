@@ -11,7 +11,7 @@
 #include "framework/input/controll.h"
 #include "framework/input/cut_scene.h"
 #include "puzzles/drag_horizontal_in_buildings.h"
-#include "scenes/slide_piece.h"
+#include "scenes/pieces/slide_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 
 #include "framework/input/cut_scene.h"
 #include "puzzles/combination_wheel.h"
-#include "scenes/number_wheel_piece.h"
+#include "scenes/pieces/number_wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
-#include "scenes/post_office_bug_piece.h"
+#include "scenes/pieces/post_office_bug_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

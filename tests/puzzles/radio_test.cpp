@@ -14,7 +14,7 @@
 #include "framework/input/cut_scene.h"
 #include "framework/input/ui_manager.h"
 #include "puzzles/radio_jumble.h"
-#include "scenes/radio_piece.h"
+#include "scenes/pieces/radio_piece.h"
 #include "tests/framework/sound/sound_test_support.h"
 #include "tests/puzzles/puzzle_rig.h"
 

@@ -9,7 +9,7 @@
 #include "framework/input/cut_scene.h"
 #include "puzzles/rot_minute.h"
 #include "puzzles/rot_wheel.h"
-#include "scenes/wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

@@ -8,7 +8,7 @@
 
 #include "framework/input/cut_scene.h"
 #include "framework/sound/sound_wheel.h"
-#include "scenes/wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

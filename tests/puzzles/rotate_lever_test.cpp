@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "framework/input/cut_scene.h"
-#include "scenes/lever_piece.h"
+#include "scenes/pieces/lever_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

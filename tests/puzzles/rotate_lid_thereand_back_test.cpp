@@ -7,7 +7,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "scenes/wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

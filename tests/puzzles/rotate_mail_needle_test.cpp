@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/input/cut_scene.h"
-#include "scenes/wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

@@ -7,7 +7,7 @@
 
 #include "framework/sound/sound_wheel.h"
 #include "puzzles/turn_control.h"
-#include "scenes/wheel_piece.h"
+#include "scenes/pieces/wheel_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 
 namespace game::testing {

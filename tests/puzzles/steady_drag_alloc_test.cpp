@@ -9,9 +9,9 @@
 #include "puzzles/drag_calendar_door.h"
 #include "puzzles/drag_horizontal.h"
 #include "puzzles/rotate_lever.h"
-#include "scenes/door_piece.h"
-#include "scenes/lever_piece.h"
-#include "scenes/slide_piece.h"
+#include "scenes/pieces/door_piece.h"
+#include "scenes/pieces/lever_piece.h"
+#include "scenes/pieces/slide_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 #include "tests/support/counting_allocator.h"
 

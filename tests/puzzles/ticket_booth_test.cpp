@@ -18,9 +18,9 @@
 #include "framework/sound/audio_manager.h"
 #include "puzzles/click_ticket.h"
 #include "puzzles/ticket_booth.h"
+#include "scenes/pieces/ticket_booth_piece.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
-#include "scenes/ticket_booth_piece.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/pointer_helpers.h"
 

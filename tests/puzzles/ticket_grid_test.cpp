@@ -11,7 +11,7 @@
 #include "puzzles/grid_manager.h"
 #include "puzzles/open_fence.h"
 #include "puzzles/ticket_booth.h"
-#include "scenes/ticket_booth_piece.h"
+#include "scenes/pieces/ticket_booth_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
-#include "scenes/radio_piece.h"
+#include "scenes/pieces/radio_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

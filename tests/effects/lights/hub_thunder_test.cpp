@@ -13,7 +13,7 @@
 #include "engine/math/vector4.h"
 #include "engine/render/shader.h"
 #include "framework/sound/audio_manager.h"
-#include "scenes/hub_thunder.h"
+#include "scenes/pieces/hub_thunder.h"
 #include "tests/effects/scene_test_fixture.h"
 
 namespace game::testing {

@@ -12,7 +12,7 @@
 #include "framework/core/sister_set.h"
 #include "framework/input/controll.h"
 #include "framework/rooms/hub01.h"
-#include "scenes/hub_raven.h"
+#include "scenes/level1/hub_raven.h"
 #include "scenes/support/scene_builder.h"
 #include "tests/support/engine_test.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "scenes/loading_scene.h"
+#include "scenes/title/loading_scene.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include "engine/math/color.h"
 #include "framework/fade/fade.h"
 #include "framework/input/tap_circles.h"
-#include "scenes/end_text_room.h"
+#include "scenes/pieces/end_text_room.h"
 #include "scenes/support/rigs.h"
 #include "tests/framework/fade/effect_rig.h"
 #include "tests/framework/story/story_fixture.h"

@@ -19,7 +19,7 @@
 #include "framework/story/restart_when_done.h"
 #include "framework/story/time_you_lost.h"
 #include "puzzles/grid_manager.h"
-#include "scenes/level3_end_screen.h"
+#include "scenes/level3/level3_end_screen.h"
 #include "tests/framework/fade/effect_rig.h"
 #include "tests/framework/story/story_fixture.h"
 

@@ -13,9 +13,9 @@
 #include "framework/sound/audio_manager.h"
 #include "interface/text/xml_read.h"
 #include "interface/text_anim/chapter_text_anim.h"
-#include "scenes/loading_scene.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/scene_builder.h"
+#include "scenes/title/loading_scene.h"
 #include "tests/interface/text/text_test_support.h"
 #include "tests/interface/text_anim/text_anim_rig.h"
 

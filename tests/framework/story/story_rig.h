@@ -20,7 +20,7 @@
 #include "framework/sound/play_forest_ambience.h"
 #include "framework/sound/theme_and_ambience.h"
 #include "interface/text/xml_text.h"
-#include "scenes/level1_intro.h"
+#include "scenes/level1/level1_intro.h"
 #include "scenes/scene_list.h"
 #include "scenes/support/rigs.h"
 #include "scenes/support/scene_builder.h"

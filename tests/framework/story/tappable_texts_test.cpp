@@ -17,7 +17,7 @@
 #include "framework/story/from_text_to_exit.h"
 #include "framework/story/time_you_lost.h"
 #include "interface/back_button.h"
-#include "scenes/end_text_room.h"
+#include "scenes/pieces/end_text_room.h"
 #include "scenes/support/rigs.h"
 #include "tests/framework/story/story_fixture.h"
 #include "tests/support/pointer_helpers.h"

@@ -12,8 +12,8 @@
 #include "engine/core/transform.h"
 #include "engine/text/typeset.h"
 #include "framework/sound/audio_manager.h"
+#include "scenes/pieces/time_travel_display.h"
 #include "scenes/support/rigs.h"
-#include "scenes/time_travel_display.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {

@@ -15,7 +15,7 @@
 #include "levels/level1/rotate_day_wheel.h"
 #include "levels/level1/trigger_date.h"
 #include "puzzles/drag_calendar_door.h"
-#include "scenes/calendar_piece.h"
+#include "scenes/level1/calendar_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

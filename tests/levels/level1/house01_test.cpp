@@ -15,7 +15,7 @@
 #include "levels/level1/cage_creak.h"
 #include "levels/level1/steam_machine.h"
 #include "levels/level1/touch_fire.h"
-#include "scenes/room_furnishing.h"
+#include "scenes/support/room_furnishing.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

@@ -8,7 +8,7 @@
 #include "levels/level1/light_bulb_switch.h"
 #include "levels/level1/moth.h"
 #include "levels/level1/sm_text_manager.h"
-#include "scenes/lamp_piece.h"
+#include "scenes/level1/lamp_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
 
 namespace game::testing {

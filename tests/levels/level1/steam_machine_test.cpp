@@ -19,7 +19,7 @@
 #include "levels/level1/piston_anim.h"
 #include "levels/level1/sm_text_manager.h"
 #include "levels/level1/steam_trail.h"
-#include "scenes/steam_machine_piece.h"
+#include "scenes/level1/steam_machine_piece.h"
 #include "tests/puzzles/turn_fixture.h"
 #include "tests/support/counting_allocator.h"
 

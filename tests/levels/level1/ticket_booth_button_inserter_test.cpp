@@ -7,7 +7,7 @@
 #include "framework/save/save_system.h"
 #include "interface/local_ui_anchor.h"
 #include "levels/level1/get_ticket_key.h"
-#include "scenes/booth_button_piece.h"
+#include "scenes/level1/booth_button_piece.h"
 #include "tests/levels/level1/well_fixture.h"
 
 namespace game::testing {
