@@ -37,7 +37,12 @@ Hub02Room BuildHub02Room(SceneBuilder& b, LevelRig& rig) {
   r.station = b.Object("Station", r.turning.turn)
                   .At(HubTurning::Spot(0))
                   .Rotated(HubTurning::FacingCentre(0));
+  r.house = BuildHubBuilding(b, r.turning, "House", 1, {6, 8, 2});
+  r.postOffice = BuildHubBuilding(b, r.turning, "PostOffice", 2, {6, 8, 2});
+  r.shop = BuildHubBuilding(b, r.turning, "Clockshop", 3, {6, 8, 2});
   rig.forAmb->tStation = r.station;
+  rig.forAmb->house = r.house;
+  rig.forAmb->cShop = r.shop;
   // A stormy hub: rain, a gusting wind from the other side and lightning.
   HubEffectsLayout look;
   look.level = 2;

@@ -15,13 +15,17 @@ namespace game {
 class Hub02;
 struct LevelRig;
 
-// The hub of level 2 ("RoomManager/Hub02"): the turning ring under a stormy sky, and the
-// station (north) before the post office, where the train stands beside the ticket booth
-// with the 1932 grid.
+// The hub of level 2 ("RoomManager/Hub02"): the turning ring under a stormy sky; the
+// station (north), where the train stands beside the ticket booth with the 1932 grid; the
+// house (east), the post office (south) and the clock shop (west). The rooms' builders
+// give the buildings their doors.
 struct Hub02Room {
   Hub02* hub = nullptr;
   HubTurning turning;
   engine::GameObject* station = nullptr;
+  engine::GameObject* house = nullptr;
+  engine::GameObject* postOffice = nullptr;
+  engine::GameObject* shop = nullptr;
   engine::GameObject* train = nullptr;  // shown by the booth's solved grid
 };
 
