@@ -24,16 +24,32 @@ if [ -z "$fuzz_tmp" ]; then
 fi
 scratch=$(mktemp -d "$fuzz_tmp/clockworld-fuzz-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# Each target fuzzes on one core, so they all run at once.
+# fuzz_one TARGET: one target's run; its verdict goes to its own file.
+fuzz_one() {
+  local t=$1 log=build/fuzz/fuzz_$1.log
+  # The inputs found go to $scratch/TARGET, the target's own temporary files beside them.
+  mkdir -p "$scratch/$t" "$scratch/$t.tmp"
+  if TMPDIR=$scratch/$t.tmp build/fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix=build/fuzz/crash-$t- "$scratch/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
+    echo "fuzz_$t: ok ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || true) in $seconds s)" >"$scratch/$t.verdict"
+  else
+    echo "fuzz_$t: FAILED, see $log" >"$scratch/$t.verdict"
+  fi
+}
+running=0
+for t in "${targets[@]}"; do
+  fuzz_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
 status=0
 for t in "${targets[@]}"; do
-  log=build/fuzz/fuzz_$t.log
-  mkdir -p "$scratch/$t"  # the fuzzer's own temporary files go to $scratch too
-  if TMPDIR=$scratch build/fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix=build/fuzz/crash-$t- "$scratch/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
-    echo "fuzz_$t: ok ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 || true) in $seconds s)"
-  else
-    echo "fuzz_$t: FAILED, see $log"
-    status=1
-  fi
+  if [ -f "$scratch/$t.verdict" ]; then cat "$scratch/$t.verdict"; else echo "fuzz_$t: FAILED, no verdict"; fi
+  grep -qs ": ok" "$scratch/$t.verdict" || status=1
 done
 exit $status
