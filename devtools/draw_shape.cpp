@@ -85,7 +85,8 @@ DRAW::Shape& DRAW::Shape::SetDepth(float z) {
 }
 
 DRAW::Shape& DRAW::Shape::HoldFor(float seconds) {
-  const float until = engine::Time::realtimeSinceStartup() + seconds;
+  // A NaN hold would never pass and keep the shape for good: it holds for no time.
+  const float until = engine::Time::realtimeSinceStartup() + (std::isnan(seconds) ? 0 : seconds);
   for (Shape* s = this; s && !s->IsNull(); s = s->subShape_) s->holdTime_ = until;
   return *this;
 }

@@ -357,6 +357,12 @@ TEST_F(DrawTest, AShapeIsDrawnOnceWithoutAHoldAndEveryFrameOfItsHold) {
   EXPECT_EQ(Shape::vectors->freeCount(), 1000);
 }
 
+TEST_F(DrawTest, ANaNHoldHoldsForNoTime) {
+  DRAW::Circle({}, 1).HoldFor(NAN);
+  StepFrames(3);
+  EXPECT_TRUE(DRAW::shapeJobs().empty());
+}
+
 TEST_F(DrawTest, RequestingAgainEachFrameReusesTheSameShape) {
   const Shape* first = &DRAW::Circle({}, 1);
   for (int i = 0; i < 5; ++i) {
