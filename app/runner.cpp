@@ -97,6 +97,7 @@ std::string Usage() {
          "                   ~/.local/share/clockworld)\n"
          "  --trace FILE     write the trace as JSON lines to FILE ('-' for stdout)\n"
          "  --handheld       run as on a phone (platform, screen size and dpi)\n"
+         "  --editor         run as the editor would: editor-only shortcuts act\n"
          "  --screen WxH     screen size in pixels\n"
          "  --dpi N          screen dots per inch\n"
          "  --device-time T  the device's local time, \"YYYY-MM-DD HH:MM:SS\"\n"
@@ -131,6 +132,8 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
       }
     } else if (a == "--handheld") {
       o.handheld = true;
+    } else if (a == "--editor") {
+      o.editor = true;
     } else if (a == "--screen") {
       if (!value(v)) return 2;
       long long w = 0, h = 0;
@@ -244,6 +247,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   {
     engine::Engine engine;
     engine::Random::InitState(static_cast<int>(o.seed));
+    engine::Application::SetIsEditor(o.editor);
     if (o.handheld) {
       engine::Application::SetPlatform(engine::RuntimePlatform::Android);
       engine::Screen::UseHandheldDefaults();

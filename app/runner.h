@@ -22,6 +22,7 @@ struct RunnerOptions {
   std::string trace;      // empty: none; "-": standard output
   bool verbose = false;   // echo the log to standard error
   bool handheld = false;  // a phone: handheld platform, screen and dpi
+  bool editor = false;    // act as the editor would (Application::isEditor)
   int screenWidth = 0;    // 0: the platform's default
   int screenHeight = 0;
   float dpi = 0;  // 0: the platform's default

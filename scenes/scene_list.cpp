@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
 #include "scenes/dev/demo_scene.h"
+#include "scenes/dev/dev_tools_scene.h"
 #include "scenes/dev/item_test_scene.h"
 #include "scenes/level1/level1_scene.h"
 #include "scenes/level2/level2_scene.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
   // Test scenes after the game's own.
   SceneManager::Register("Demo", BuildDemoScene);
   SceneManager::Register("ItemTest", BuildItemTestScene);
+  SceneManager::Register("DevTools", BuildDevToolsScene);
 }
 
 void RegisterScriptCommands() {}
