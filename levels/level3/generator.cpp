@@ -475,12 +475,12 @@ Routine Generator::StartUpAnimation() {
       big->sprite =
           message < static_cast<int>(countSprites.size()) ? countSprites[message] : nullptr;
     }
+    // The showing frame's time counts; the excess over the second is dropped.
     float t = 0;
-    while (true) {
+    do {
       t += Time::deltaTime();
-      if (t >= 1 || !running) break;
       co_await NextFrame();
-    }
+    } while (t < 1 && running);
   }
   if (running) {
     // The shuffle rests in its last places by now; map them before the first hint.
@@ -526,9 +526,13 @@ Routine Generator::WrongSymbolAnimation() {
   ResetScreen();
   ShowBig(wrongSprite);
   AudioManager::Instance()->TriggerEvent(Wrong_Sound, gameObject());
-  for (int phase = 0; phase < 5; ++phase) {
-    Show(bigSymbol.get(), phase % 2 == 0);
-    co_await WaitForSeconds(0.2f);
+  // Shown, hidden, shown, hidden, shown: 0.2 s each, timed from the start so the blinking
+  // lasts one second whatever the frame time.
+  float t = 0;
+  while (t < 1) {
+    Show(bigSymbol.get(), static_cast<int>(t / 0.2f) % 2 == 0);
+    co_await NextFrame();
+    t += Time::deltaTime();
   }
   running = false;
   lost = false;
