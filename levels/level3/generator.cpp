@@ -48,8 +48,9 @@ void EnableBox(GameObject* go) {
   if (BoxCollider* box = go->GetComponent<BoxCollider>()) box->SetEnabled(true);
 }
 
+// A screen part is shown by its object, so what the screen shows is what stands on it.
 void Show(Component* c, bool on) {
-  if (c) c->SetEnabled(on);
+  if (c) c->gameObject()->SetActive(on);
 }
 
 std::string_view HintName(Generator::HintType type) {
@@ -280,7 +281,7 @@ void Generator::ResetScreen() {
 void Generator::ShowBig(const std::shared_ptr<Sprite>& sprite) {
   if (SpriteRenderer* big = bigSymbol.get()) {
     big->sprite = sprite;
-    big->SetEnabled(true);
+    big->gameObject()->SetActive(true);
   }
 }
 
@@ -404,7 +405,7 @@ void Generator::ComposeHint() {
     case HintType::ButtonNumber:
       if (Typeset* t = justNumber.get()) {
         t->SetText(std::to_string(o + 1));
-        t->SetEnabled(true);
+        Show(t, true);
       }
       break;
     case HintType::Association:
@@ -415,7 +416,7 @@ void Generator::ComposeHint() {
         t->SetText(line != symbolString.end()
                        ? line->second
                        : xmlAssociations[static_cast<std::size_t>(currentSymbol)]);
-        t->SetEnabled(true);
+        Show(t, true);
       }
       break;
     case HintType::SymbolMath: {
@@ -426,12 +427,12 @@ void Generator::ComposeHint() {
       const int at = order2Index[r];
       if (SpriteRenderer* s = symbolAdd_Symbol.get()) {
         s->sprite = buttonKnown[at] ? ScreenOf(buttonSymbols[at]) : nullptr;
-        s->SetEnabled(true);
+        Show(s, true);
       }
       if (Typeset* t = symbolAdd.get()) {
         const int d = o - r;
         t->SetText(d >= 1 ? "+" + std::to_string(d) : std::to_string(d));
-        t->SetEnabled(true);
+        Show(t, true);
       }
       break;
     }
@@ -451,11 +452,11 @@ void Generator::ComposeHint() {
         const Vector2 d = (buttonPos[wanted] - buttonPos[b]).normalized();
         arrow->transform()->SetLocalRotation(
             Quaternion::FromToRotation(Vector3::up, {d.x, d.y, 0}));
-        arrow->SetEnabled(true);
+        Show(arrow, true);
       }
       if (Typeset* t = numberDir.get()) {
         t->SetText(std::to_string(index2Order[b] + 1));
-        t->SetEnabled(true);
+        Show(t, true);
       }
       break;
     }
@@ -468,7 +469,7 @@ Routine Generator::StartUpAnimation() {
   IsStartingUp = true;
   if (VerticalSwipeCam* c = cam.get()) c->AnimateToHeight(0);
   ResetScreen();
-  if (SpriteRenderer* big = bigSymbol.get()) big->SetEnabled(true);
+  Show(bigSymbol.get(), true);
   for (int message = 0; message < 3 && running; ++message) {
     StartRoutine(DotFlash());
     if (SpriteRenderer* big = bigSymbol.get()) {

@@ -62,7 +62,7 @@ class GeneratorTest : public PuzzleRigTest {
     return static_cast<int>(
         std::count(all.begin(), all.end(), event + "@" + gen->gameObject()->name()));
   }
-  static bool Shown(const engine::Component* c) { return c && c->enabled(); }
+  static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
   std::string ShownSprite(const engine::SpriteRenderer* r) const {
     return Shown(r) && r->sprite ? r->sprite->name : std::string();
   }
