@@ -29,7 +29,11 @@ void ButtonShuffle::Awake() {
   fraction = buttons.empty() ? 0 : 1.0f / static_cast<float>(buttons.size());
 }
 
-void ButtonShuffle::StartShuffle() { time = fraction * static_cast<float>(Random::Range(0, 9)); }
+void ButtonShuffle::StartShuffle() {
+  // The generator may be enabled before this wakes.
+  if (fraction == 0 && !buttons.empty()) fraction = 1.0f / static_cast<float>(buttons.size());
+  time = fraction * static_cast<float>(Random::Range(0, 9));
+}
 
 void ButtonShuffle::SetPosition(Transform* button, int index) const {
   if (!button) return;

@@ -31,7 +31,10 @@ Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
   r.hub = rig.rooms.AddRoom<Hub03>(b, "Hub03");
   r.hub->zoom = rig.zoom();
   r.turning = BuildHubTurning(b, r.hub);
-  r.tower = BuildHubBuilding(b, r.turning, "Tower", 0, {4, 14, 4});
+  // The tower takes taps only once its gate and its room are built.
+  r.tower = b.Object("Tower", r.turning.turn)
+                .At(HubTurning::Spot(0))
+                .Rotated(HubTurning::FacingCentre(0));
   r.house = BuildHubBuilding(b, r.turning, "House", 1, {6, 8, 2});
   r.postOffice = BuildHubBuilding(b, r.turning, "PostOffice", 2, {6, 8, 2});
   r.shop = BuildHubBuilding(b, r.turning, "Clockshop", 3, {6, 8, 2});
