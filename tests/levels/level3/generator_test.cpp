@@ -220,6 +220,25 @@ TEST_F(GeneratorTest, TheLastSymbolKeepsItOnLightsTheShopAndSaves) {
   EXPECT_FLOAT_EQ(gen->wheel->speedGoal, gen->wheel->maxSpeed) << "a solved wheel runs full";
 }
 
+TEST_F(GeneratorTest, TapsReachTheGeneratorThroughItsButtonsOnRelease) {
+  OpenPanel();
+  const engine::Vector2 onOff = At(piece.onOffButton->transform()->position());
+  Press(onOff);
+  EXPECT_FALSE(gen->running) << "only releases act";
+  Release();
+  EXPECT_TRUE(gen->running);
+  EXPECT_TRUE(Generator::IsStartingUp);
+  // The ON/OFF button is ignored while the count runs.
+  Press(onOff);
+  Release();
+  EXPECT_TRUE(gen->running);
+  StepSeconds(3.1f);
+  const int wanted = gen->GetButtonIndex();
+  Press(At(piece.buttons[wanted]->transform()->position()));
+  Release();
+  EXPECT_EQ(gen->codeIndex, 1);
+}
+
 TEST_F(GeneratorTest, ARunningUnsolvedGeneratorHoldsTheCamera) {
   OpenPanel();
   EXPECT_TRUE(gen->CanSwipe());
