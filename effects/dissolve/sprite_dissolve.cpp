@@ -80,9 +80,7 @@ void SpeckAnim::SpeckTrans::SetLerps(float animLerp, float magicLerp, float size
 }
 
 void SpeckAnim::Warn(const char* what) {
-  if (warned_) return;
-  warned_ = true;
-  engine::Debug::LogWarning("SpeckAnim on {0}: {1}; nothing dissolves", gameObject()->name(), what);
+  warned_.Warn("SpeckAnim on {0}: {1}; nothing dissolves", gameObject()->name(), what);
 }
 
 Color SpeckAnim::IntersectsSprite(const Vector3& pos) const {

@@ -42,11 +42,8 @@ void HubArtControll::SetShaders() {
   Shader::SetGlobalFloat(SkyGradientOffset, gradientOffset);
   if (!materials.empty()) {
     if (hillTextures.empty() || !hillTextures.front()) {
-      if (!saidNoHillTexture_) {
-        saidNoHillTexture_ = true;
-        engine::Debug::LogWarning("HubArtControll on {0}: no hill texture; the hills keep theirs",
-                                  gameObject()->name());
-      }
+      saidNoHillTexture_.Warn("HubArtControll on {0}: no hill texture; the hills keep theirs",
+                              gameObject()->name());
     } else {
       for (const auto& material : materials) {
         if (material) material->SetTexture(HillColor, hillTextures.front());
