@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "framework/input/developer_keys.h"
 #include "framework/sound/audio_manager.h"
 #include "puzzles/draw_grid_line.h"
 #include "puzzles/grid_manager.h"
@@ -16,7 +17,7 @@ void TicketBoothButton::Pressed() {
   audio->TriggerEvent("intr_press_iso", gameObject());
   audio->TriggerEvent("_01trainstation_train_move_machine", gameObject());
   DrawGridLine* grid = draw.get();
-  if (Application::isEditor() && Input::GetKey(KeyCode::LeftShift)) {
+  if (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::SolveTicketGrid))) {
     if (grid) grid->AlreadySolved(true);
   } else if (grid && grid->CanMoveTrain(ticBut)) {
     if (GridManager* man = gridMan.get()) man->ButtonPressed(ticBut);

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void SpeckAnim::Update() {
   if (playIt) {
     const float step = engine::Time::deltaTime() * kPlaySpeed;
     animLerp = Mathf::Clamp01(animLerp + (reverse ? -step : step));
-    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) {
+    if (engine::Input::GetKeyDown(DeveloperKeys::Of(DevKey::ReplayDissolve))) {
       for (SpeckTrans& speck : specks_) speck.Randomize();
       animLerp = reverse ? 1.0f : 0.0f;
     }

@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/application.h"
 #include "engine/render/material.h"
+#include "framework/input/developer_keys.h"
 #include "levels/level2/clock_shop_opening.h"
 
 namespace game {
@@ -72,7 +73,8 @@ void HubArtControll::OnEnable() {
 }
 
 void HubArtControll::LateUpdate() {
-  if (engine::Application::isEditor() && engine::Input::GetKeyDown(engine::KeyCode::M)) {
+  if (engine::Application::isEditor() &&
+      engine::Input::GetKeyDown(DeveloperKeys::Of(DevKey::SwitchHubMist))) {
     whiteMist = !whiteMist;
     SetShaders();
   }
