@@ -45,8 +45,8 @@ TEST_F(DeveloperKeysTest, AKeyBoundTwiceInOnePlaceIsAClash) {
   std::vector<DeveloperKey> keys(DeveloperKeys::All().begin(), DeveloperKeys::All().end());
   keys.push_back({DevKey::Count, KeyCode::C, DevKeyBuild::Any, DeveloperKeys::kAnywhere,
                   "FreeCamera", "pressed: flies"});
-  keys.push_back({DevKey::Count, KeyCode::K, DevKeyBuild::Editor, "the radio", "RadioTool",
-                  "pressed: tunes"});
+  keys.push_back(
+      {DevKey::Count, KeyCode::K, DevKeyBuild::Editor, "the radio", "RadioTool", "pressed: tunes"});
   keys.push_back({DevKey::Count, KeyCode::T, DevKeyBuild::Editor, "the title", "TitleTool",
                   "pressed: elsewhere, so no clash"});
   keys.push_back({DevKey::Count, KeyCode::F8, DevKeyBuild::Any, DeveloperKeys::kAnywhere,
