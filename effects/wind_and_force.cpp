@@ -30,11 +30,8 @@ void WindAndForce::Update() {
 
   const Clock* c = clock.get();
   if (!c) {
-    if (!saidNoClock_) {
-      saidNoClock_ = true;
-      engine::Debug::LogWarning("WindAndForce on {0}: no clock set; the clock angle stays {1}",
-                                gameObject()->name(), ClockAngle);
-    }
+    saidNoClock_.Warn("WindAndForce on {0}: no clock set; the clock angle stays {1}",
+                      gameObject()->name(), ClockAngle);
     return;
   }
   const float angle = c->MinuteAngle();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ class WindAndForce : public HorvikSingleton<WindAndForce> {
   void Update() override;
 
  private:
-  bool saidNoClock_ = false;
+  WarnOnce saidNoClock_;
 };
 
 }  // namespace game

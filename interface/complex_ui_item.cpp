@@ -16,11 +16,8 @@ void UIItemDisplay::Complex_UIItem::CreateInstance(Transform* parent) {
     copy = Instantiate(templateName, parent);
   }
   if (!copy) {
-    if (!saidNoTemplate_) {
-      saidNoTemplate_ = true;
-      Debug::LogWarning("UIItemDisplay.Complex_UIItem '{0}': no template to show; nothing shows",
-                        gameObject()->name());
-    }
+    saidNoTemplate_.Warn("UIItemDisplay.Complex_UIItem '{0}': no template to show; nothing shows",
+                         gameObject()->name());
     return;
   }
   instance = copy;
@@ -67,13 +64,10 @@ Vector2 UIItemDisplay::Complex_UIItem::GetSize() const {
   }
   if (!info && t->childCount() > 0) info = t->GetChild(0);
   if (!info) {
-    if (!saidNoScaleInfo_) {
-      saidNoScaleInfo_ = true;
-      Debug::LogWarning(
-          "UIItemDisplay.Complex_UIItem '{0}': the template has no child \"ScaleInfo\"; the item "
-          "has no tap area",
-          gameObject()->name());
-    }
+    saidNoScaleInfo_.Warn(
+        "UIItemDisplay.Complex_UIItem '{0}': the template has no child \"ScaleInfo\"; the item "
+        "has no tap area",
+        gameObject()->name());
     return Vector2(0, 0);
   }
   Vector3 s = info->localScale();

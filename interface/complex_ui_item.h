@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 #include "interface/i_ui_item_anim.h"
 #include "interface/ui_item.h"
 #include "interface/ui_item_display.h"
@@ -41,8 +42,8 @@ class UIItemDisplay::Complex_UIItem : public UIItem {
   engine::Vector2 GetSize() const override;
 
  private:
-  bool saidNoTemplate_ = false;
-  mutable bool saidNoScaleInfo_ = false;
+  WarnOnce saidNoTemplate_;
+  mutable WarnOnce saidNoScaleInfo_;
 };
 
 }  // namespace game

@@ -155,11 +155,8 @@ Routine LocalUIAnchor::Flight(Ref<Transform> item, PosRotScl from, PosRotScl to,
 PosRotScl LocalUIAnchor::AtAnchor(const PosRotScl& showValue, Transform* through, Transform* parent,
                                   const PosRotScl& fallback) {
   if (!through) {
-    if (!saidNoAnchor_) {
-      saidNoAnchor_ = true;
-      Debug::LogWarning("LocalUIAnchor '{0}': anchor or outAnchor not set; items stay in place",
-                        gameObject()->name());
-    }
+    saidNoAnchor_.Warn("LocalUIAnchor '{0}': anchor or outAnchor not set; items stay in place",
+                       gameObject()->name());
     return fallback;
   }
   const PosRotScl world = showValue.ToWorld(through);

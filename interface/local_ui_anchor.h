@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/animation_curve.h"
+#include "framework/core/warn_once.h"
 #include "interface/local_ui_show.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ class LocalUIAnchor : public engine::Component {
 
   std::vector<RunningShow> running_;
   std::uint32_t lastShowId_ = 0;
-  bool saidNoAnchor_ = false;
+  WarnOnce saidNoAnchor_;
 };
 
 }  // namespace game

@@ -44,9 +44,7 @@ void UIBook::TurnPage(bool left) {
 bool UIBook::ClickedCanFade() {
   RectTransform* left = leftPage.get();
   if (!left) {
-    if (saidNoPage_) return false;
-    saidNoPage_ = true;
-    Debug::LogWarning("UIBook '{0}': no leftPage set; no page turns", gameObject()->name());
+    saidNoPage_.Warn("UIBook '{0}': no leftPage set; no page turns", gameObject()->name());
     return false;
   }
   Vector2 size = left->rect().size();

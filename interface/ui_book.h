@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 #include "framework/fade/fade_group.h"
 #include "interface/i_ui_item_anim.h"
 
@@ -43,8 +44,8 @@ class UIBook : public engine::Component, public IUiItemAnim {
 
  private:
   bool PointerOn(engine::RectTransform* page, engine::Vector2 halfSize) const;
-  bool saidNoCamera_ = false;
-  bool saidNoPage_ = false;
+  WarnOnce saidNoCamera_;
+  WarnOnce saidNoPage_;
 };
 
 }  // namespace game

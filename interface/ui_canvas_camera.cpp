@@ -10,16 +10,13 @@ namespace game {
 
 using namespace engine;
 
-void DrawThroughEffectCamera(Canvas* canvas, const Component& owner, bool& said) {
+void DrawThroughEffectCamera(Canvas* canvas, const Component& owner, WarnOnce& said) {
   if (!canvas) return;
   EffectCam* effectCam = FindObjectOfType<EffectCam>();
   Camera* cam = effectCam ? effectCam->cam.get() : nullptr;
   if (!cam) {
-    if (!said) {
-      said = true;
-      Debug::LogWarning("{0} '{1}': no effect camera to draw through; the canvas is left as it is",
-                        owner.TypeName(), owner.gameObject()->name());
-    }
+    said.Warn("{0} '{1}': no effect camera to draw through; the canvas is left as it is",
+              owner.TypeName(), owner.gameObject()->name());
     return;
   }
   canvas->worldCamera = cam;

@@ -15,10 +15,9 @@ void UI_Clock::OnEnable() {
   Animator* source = roomClock->GetComponent<Animator>();
   Animator* own = animator.get();
   if (!source || !own) {
-    if (saidNoAnimator_) return;
-    saidNoAnimator_ = true;
-    Debug::LogWarning("UI_Clock '{0}': {1} has no animator; the clock is not synced",
-                      gameObject()->name(), source ? "this clock" : "'" + roomClock->name() + "'");
+    saidNoAnimator_.Warn("UI_Clock '{0}': {1} has no animator; the clock is not synced",
+                         gameObject()->name(),
+                         source ? "this clock" : "'" + roomClock->name() + "'");
     return;
   }
   const float t = source->GetCurrentAnimatorStateInfo(0).normalizedTime;

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 #include "framework/fade/fade_group.h"
 #include "interface/i_ui_item_anim.h"
 
@@ -29,7 +30,7 @@ class UI_Clock : public engine::Component, public IUiItemAnim {
   void OnEnable() override;
 
  private:
-  bool saidNoAnimator_ = false;
+  WarnOnce saidNoAnimator_;
 };
 
 }  // namespace game

@@ -178,9 +178,8 @@ void UIItemDisplay::OnEnable() {
     // The default material is every graphic's: dimming it would dim the whole canvas.
     if (m && m != img->defaultMaterial()) {
       bgMat = m;
-    } else if (!saidNoBgMaterial_) {
-      saidNoBgMaterial_ = true;
-      Debug::LogWarning(
+    } else {
+      saidNoBgMaterial_.Warn(
           "UIItemDisplay '{0}': bg '{1}' has no image with a material of its own; the "
           "room does not dim",
           gameObject()->name(), back->name());

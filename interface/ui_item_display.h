@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/shader.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 #include "framework/rooms/room.h"
 
 namespace engine {
@@ -83,7 +84,7 @@ class UIItemDisplay : public HorvikSingleton<UIItemDisplay> {
   void SetButtonTaps(bool on);
   void Warn(const char* what);
 
-  bool saidNoBgMaterial_ = false;
+  WarnOnce saidNoBgMaterial_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 #include "framework/fade/fade_group.h"
 #include "interface/i_ui_item_anim.h"
 
@@ -25,7 +26,7 @@ class UI_Newspaper : public engine::Component, public IUiItemAnim {
   void OnEnable() override;
 
  private:
-  bool saidNoCamera_ = false;
+  WarnOnce saidNoCamera_;
 };
 
 }  // namespace game

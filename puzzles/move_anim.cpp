@@ -44,13 +44,9 @@ Routine MoveAnim::Jump() {
     const AnimationCurve* curveX = AnimCurves::GetCurve(AnimCurves::CurveName::MoveAnimX);
     const AnimationCurve* curveY = AnimCurves::GetCurve(AnimCurves::CurveName::MoveAnimY);
     if (!curveX || !curveY) {
-      if (!warnedNoCurves_) {
-        warnedNoCurves_ = true;
-        Debug::LogWarning(
-            "MoveAnim on {0}: the scene has no MoveAnimX and MoveAnimY curves; "
-            "it does not jump",
-            gameObject()->name());
-      }
+      warnedNoCurves_.Warn(
+          "MoveAnim on {0}: the scene has no MoveAnimX and MoveAnimY curves; it does not jump",
+          gameObject()->name());
       co_return;
     }
     lerp += Time::deltaTime() * kJumpSpeed;

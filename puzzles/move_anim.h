@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector3.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Collider;
@@ -32,7 +33,7 @@ class MoveAnim : public engine::Component {
  private:
   void OnTappedCollider(engine::Collider* collider, bool tapStart);
   engine::Routine Jump();
-  bool warnedNoCurves_ = false;
+  WarnOnce warnedNoCurves_;
 };
 
 }  // namespace game

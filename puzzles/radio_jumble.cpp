@@ -18,6 +18,7 @@
 #include "engine/text/typeset_base.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/sister_set.h"
+#include "framework/input/developer_keys.h"
 #include "interface/text/language_set.h"
 #include "interface/text/xml_read.h"
 #include "puzzles/radio.h"
@@ -139,7 +140,9 @@ void RadioJumble::Update() {
   // Two markers at one place leave no gap: the station reads as tuned.
   lerp = halfGap > 0 ? Mathf::Clamp01(Mathf::Abs(slider - stations[c]) / halfGap) : 0.0f;
 
-  if (engine::Application::isEditor() && engine::Input::GetKeyDown("k")) mobileFake = !mobileFake;
+  if (engine::Application::isEditor() &&
+      engine::Input::GetKeyDown(DeveloperKeys::Of(DevKey::RadioAsOnMobile)))
+    mobileFake = !mobileFake;
   if (GameManager::IsMobilePlatform() || mobileFake) lerp = lerp * lerp;
 
   alphaLerp = Mathf::Lerp(alphaLerp, lerp, dt * 4);

@@ -46,9 +46,9 @@ void RotateClockCogwheel::Update() {
     if (GameObject* partner = cogWheel.get()) {
       partner->transform()->SetRotation(
           Quaternion::Euler(xRot, yRot, -transform()->eulerAngles().z));
-    } else if (!warnedNoPartner_) {
-      warnedNoPartner_ = true;
-      Debug::LogWarning("RotateClockCogwheel on {0}: no cogWheel to turn", gameObject()->name());
+    } else {
+      warnedNoPartner_.Warn("RotateClockCogwheel on {0}: no cogWheel to turn",
+                            gameObject()->name());
     }
     if (left) {
       // 0.5..15 degrees a frame onto 0..1, not clamped.

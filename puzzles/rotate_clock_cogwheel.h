@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Collider;
@@ -41,7 +42,7 @@ class RotateClockCogwheel : public engine::Component {
 
  private:
   void OnTappedCollider(engine::Collider* collider, bool tapStart);
-  bool warnedNoPartner_ = false;
+  WarnOnce warnedNoPartner_;
 };
 
 }  // namespace game

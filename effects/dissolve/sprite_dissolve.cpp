@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
@@ -80,9 +81,7 @@ void SpeckAnim::SpeckTrans::SetLerps(float animLerp, float magicLerp, float size
 }
 
 void SpeckAnim::Warn(const char* what) {
-  if (warned_) return;
-  warned_ = true;
-  engine::Debug::LogWarning("SpeckAnim on {0}: {1}; nothing dissolves", gameObject()->name(), what);
+  warned_.Warn("SpeckAnim on {0}: {1}; nothing dissolves", gameObject()->name(), what);
 }
 
 Color SpeckAnim::IntersectsSprite(const Vector3& pos) const {
@@ -130,7 +129,7 @@ void SpeckAnim::Update() {
   if (playIt) {
     const float step = engine::Time::deltaTime() * kPlaySpeed;
     animLerp = Mathf::Clamp01(animLerp + (reverse ? -step : step));
-    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) {
+    if (engine::Input::GetKeyDown(DeveloperKeys::Of(DevKey::ReplayDissolve))) {
       for (SpeckTrans& speck : specks_) speck.Randomize();
       animLerp = reverse ? 1.0f : 0.0f;
     }

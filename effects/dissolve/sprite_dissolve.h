@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -77,7 +78,7 @@ class SpeckAnim : public engine::Component {
   std::shared_ptr<engine::Sprite> sprite_;
   std::shared_ptr<engine::Texture2D> tex_;
   std::vector<SpeckTrans> specks_;
-  bool warned_ = false;
+  WarnOnce warned_;
 };
 
 }  // namespace game

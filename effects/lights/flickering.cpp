@@ -19,11 +19,7 @@ void Flickering::Awake() {
 void Flickering::Update() {
   if (isFlickering) return;
   if (!sR) {
-    if (!warned_) {
-      warned_ = true;
-      Debug::LogWarning("Flickering on {0}: no sprite renderer; it never flickers",
-                        gameObject()->name());
-    }
+    warned_.Warn("Flickering on {0}: no sprite renderer; it never flickers", gameObject()->name());
     return;
   }
   if (Random::value() >= flickerActivate) StartRoutine(Flicker());

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -32,7 +33,7 @@ class Flickering : public engine::Component {
   void EndFlicker();
 
   bool owner_ = false;
-  bool warned_ = false;
+  WarnOnce warned_;
 };
 
 }  // namespace game

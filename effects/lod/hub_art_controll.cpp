@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/application.h"
 #include "engine/render/material.h"
+#include "framework/input/developer_keys.h"
 #include "levels/level2/clock_shop_opening.h"
 
 namespace game {
@@ -42,11 +43,8 @@ void HubArtControll::SetShaders() {
   Shader::SetGlobalFloat(SkyGradientOffset, gradientOffset);
   if (!materials.empty()) {
     if (hillTextures.empty() || !hillTextures.front()) {
-      if (!saidNoHillTexture_) {
-        saidNoHillTexture_ = true;
-        engine::Debug::LogWarning("HubArtControll on {0}: no hill texture; the hills keep theirs",
-                                  gameObject()->name());
-      }
+      saidNoHillTexture_.Warn("HubArtControll on {0}: no hill texture; the hills keep theirs",
+                              gameObject()->name());
     } else {
       for (const auto& material : materials) {
         if (material) material->SetTexture(HillColor, hillTextures.front());
@@ -75,7 +73,8 @@ void HubArtControll::OnEnable() {
 }
 
 void HubArtControll::LateUpdate() {
-  if (engine::Application::isEditor() && engine::Input::GetKeyDown(engine::KeyCode::M)) {
+  if (engine::Application::isEditor() &&
+      engine::Input::GetKeyDown(DeveloperKeys::Of(DevKey::SwitchHubMist))) {
     whiteMist = !whiteMist;
     SetShaders();
   }

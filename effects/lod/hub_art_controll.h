@@ -10,6 +10,7 @@
 #include "engine/math/vector4.h"
 #include "engine/render/shader.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -107,7 +108,7 @@ class HubArtControll : public HorvikSingleton<HubArtControll>,
   void LateUpdate() override;
 
  private:
-  bool saidNoHillTexture_ = false;
+  WarnOnce saidNoHillTexture_;
 };
 
 }  // namespace game

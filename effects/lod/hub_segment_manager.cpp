@@ -68,11 +68,8 @@ void HubSegmentManager::LateUpdate() {
       angle = contentTurns ? -c->MinuteAngle() : c->MinuteAngle();
     } else {
       angle = 0;
-      if (!saidNoClock_) {
-        saidNoClock_ = true;
-        engine::Debug::LogWarning("HubSegmentManager on {0}: no clock set; facing 0 degrees",
-                                  gameObject()->name());
-      }
+      saidNoClock_.Warn("HubSegmentManager on {0}: no clock set; facing 0 degrees",
+                        gameObject()->name());
     }
   }
   currentSegment = AngleToSegment(angle);

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -55,7 +56,7 @@ class HubSegmentManager : public HorvikSingleton<HubSegmentManager> {
 
  private:
   void Add(engine::GameObject* go);
-  bool saidNoClock_ = false;
+  WarnOnce saidNoClock_;
 };
 
 }  // namespace game

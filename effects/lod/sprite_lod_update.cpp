@@ -16,11 +16,8 @@ void SpriteLODUpdate::UpdateSprite() {
   if (!lod) return;
   engine::SpriteRenderer* renderer = spriteRenderer.get();
   if (!renderer) {
-    if (!saidNoRenderer_) {
-      saidNoRenderer_ = true;
-      engine::Debug::LogWarning("SpriteLODUpdate on {0}: no sprite renderer to update",
-                                gameObject()->name());
-    }
+    saidNoRenderer_.Warn("SpriteLODUpdate on {0}: no sprite renderer to update",
+                         gameObject()->name());
     return;
   }
   std::shared_ptr<engine::Sprite> wanted = lod->GetSprite(transform()->position());

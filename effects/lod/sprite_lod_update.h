@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -27,7 +28,7 @@ class SpriteLODUpdate : public engine::Component {
   void OnEnable() override;
 
  private:
-  bool saidNoRenderer_ = false;
+  WarnOnce saidNoRenderer_;
 };
 
 }  // namespace game

@@ -18,10 +18,7 @@ void Puff::Update() {
   playing = true;
   engine::Animator* a = animator.get();
   if (!a) {
-    if (!warnedAnimator_) {
-      warnedAnimator_ = true;
-      engine::Debug::LogWarning("Puff on {0}: no animator; the puff stays", gameObject()->name());
-    }
+    warnedAnimator_.Warn("Puff on {0}: no animator; the puff stays", gameObject()->name());
     return;
   }
   if (a->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.5f) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Animator;
@@ -23,7 +24,7 @@ class Puff : public engine::Component {
 
  private:
   void StopAnimator();
-  bool warnedAnimator_ = false;
+  WarnOnce warnedAnimator_;
 };
 
 }  // namespace game

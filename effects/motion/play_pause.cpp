@@ -13,10 +13,9 @@ void PlayPause::SetEmission(bool on) {
   ParticleSystem* particles = go ? go->GetComponent<ParticleSystem>() : nullptr;
   if (particles) {
     particles->SetEmissionEnabled(on);
-  } else if (!warned_) {
-    warned_ = true;
-    Debug::LogWarning("PlayPause on {0}: no particle system on bubbles; nothing to switch",
-                      gameObject()->name());
+  } else {
+    warned_.Warn("PlayPause on {0}: no particle system on bubbles; nothing to switch",
+                 gameObject()->name());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ class PlayPause : public engine::Component {
 
  private:
   void SetEmission(bool on);
-  bool warned_ = false;
+  WarnOnce warned_;
 };
 
 }  // namespace game

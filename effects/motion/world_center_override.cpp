@@ -12,13 +12,8 @@ using namespace engine;
 void WorldCenterOverride::SetWorldCenter() {
   const Transform* root = worldRoot.get();
   if (!root) {
-    if (!warned_) {
-      warned_ = true;
-      Debug::LogWarning(
-          "WorldCenterOverride on {0}: no world root set; the centre is left as "
-          "it is",
-          gameObject()->name());
-    }
+    warned_.Warn("WorldCenterOverride on {0}: no world root set; the centre is left as it is",
+                 gameObject()->name());
     return;
   }
   const Vector3 p = root->position();

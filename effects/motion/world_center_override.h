@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/shader.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Transform;
@@ -24,7 +25,7 @@ class WorldCenterOverride : public engine::Component {
   void Update() override;
 
  private:
-  bool warned_ = false;
+  WarnOnce warned_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/math/mathf.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void RavenAnim::LateUpdate() {
   const float dt = engine::Time::deltaTime();
   flying = Mathf::Clamp01(flying + dt * 5.0f * (IsFlying ? 2.0f : -0.5f));
   landing = Mathf::Clamp01(landing + dt * 0.4f * (IsFlying ? 2.0f : -8.0f));
-  const bool picks = engine::Input::GetKey(engine::KeyCode::P);
+  const bool picks = engine::Input::GetKey(DeveloperKeys::Of(DevKey::RavenPicks));
   picking = Mathf::Clamp01(picking + dt * 10.0f * (picks ? 1.0f : -1.0f));
   engine::Animator* a = animator.get();
   if (!a) return;

@@ -11,11 +11,8 @@ void MeshSortHelp::SetSortOrder(int sortOrder) {
   const engine::Transform* parent = transform()->parent();
   auto* renderer = parent ? parent->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
   if (!renderer) {
-    if (!warnedRenderer_) {
-      warnedRenderer_ = true;
-      engine::Debug::LogWarning("MeshSortHelp on {0}: no parent with a mesh renderer to sort",
-                                gameObject()->name());
-    }
+    warnedRenderer_.Warn("MeshSortHelp on {0}: no parent with a mesh renderer to sort",
+                         gameObject()->name());
     return;
   }
   renderer->SetSortingOrder(sortOrder);

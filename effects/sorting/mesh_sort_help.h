@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "framework/core/warn_once.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class MeshSortHelp : public engine::Component {
   void Start() override;
 
  private:
-  bool warnedRenderer_ = false;
+  WarnOnce warnedRenderer_;
 };
 
 }  // namespace game

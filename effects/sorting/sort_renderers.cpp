@@ -22,11 +22,8 @@ void SortRenderers::DistanceCalc(SortRenderers* source) {
   const engine::Transform* minT = source->min.get();
   const engine::Transform* maxT = source->max.get();
   if (!minT || !maxT) {
-    if (!source->warnedMarkers_) {
-      source->warnedMarkers_ = true;
-      engine::Debug::LogWarning("SortRenderers on {0}: the {1} marker is missing; no sorting",
+    source->warnedMarkers_.Warn("SortRenderers on {0}: the {1} marker is missing; no sorting",
                                 source->gameObject()->name(), minT ? "max" : "min");
-    }
     return;
   }
   setup = true;

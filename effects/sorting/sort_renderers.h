@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -54,7 +55,7 @@ class SortRenderers : public HorvikSingleton<SortRenderers> {
 
  private:
   static void DistanceCalc(SortRenderers* source);
-  bool warnedMarkers_ = false;
+  WarnOnce warnedMarkers_;
 };
 
 }  // namespace game

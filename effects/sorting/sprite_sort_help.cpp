@@ -20,10 +20,8 @@ bool IsHub(Room::Name room) {
 engine::SpriteRenderer* SpriteSortHelp::Renderer() {
   if (!sR) sR = GetComponent<engine::SpriteRenderer>();
   engine::SpriteRenderer* renderer = sR.get();
-  if (!renderer && !warnedRenderer_) {
-    warnedRenderer_ = true;
-    engine::Debug::LogWarning("SpriteSortHelp on {0}: no sprite renderer to sort",
-                              gameObject()->name());
+  if (!renderer) {
+    warnedRenderer_.Warn("SpriteSortHelp on {0}: no sprite renderer to sort", gameObject()->name());
   }
   return renderer;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -31,7 +32,7 @@ class SpriteSortHelp : public engine::Component {
  private:
   // The own sprite renderer, looked up when not yet known; warns once when absent.
   engine::SpriteRenderer* Renderer();
-  bool warnedRenderer_ = false;
+  WarnOnce warnedRenderer_;
 };
 
 }  // namespace game

@@ -67,10 +67,9 @@ Routine Sparkler::SparkAnimRunner() {
 }
 
 void Sparkler::OnEnable() {
-  if (!effectCam && !saidNoEffectCam_) {
-    saidNoEffectCam_ = true;
-    Debug::LogWarning("Sparkler '{0}': no effect camera set; sparks stay where they are",
-                      gameObject()->name());
+  if (!effectCam) {
+    saidNoEffectCam_.Warn("Sparkler '{0}': no effect camera set; sparks stay where they are",
+                          gameObject()->name());
   }
   ResetRun();
   poolOwner_ = this;

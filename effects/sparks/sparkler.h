@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Camera;
@@ -79,7 +80,7 @@ class Sparkler : public HorvikSingleton<Sparkler> {
   static inline std::array<std::uint32_t, sparkCount> owners_{};  // 0: nobody's
   static inline std::uint32_t lastToken_ = 0;
   static inline engine::Ref<Sparkler> poolOwner_;
-  bool saidNoEffectCam_ = false;
+  WarnOnce saidNoEffectCam_;
 };
 
 }  // namespace game

@@ -156,13 +156,10 @@ void TreeAnimator::DeactivateAll() {
 
 int TreeAnimator::CurrentSegment() {
   if (const HubSegmentManager* manager = segmentManager.get()) return manager->currentSegment;
-  if (!saidNoManager_) {
-    saidNoManager_ = true;
-    engine::Debug::LogWarning(
-        "TreeAnimator on {0}: no HubSegmentManager in the scene; "
-        "the trees face 0 degrees",
-        gameObject()->name());
-  }
+  saidNoManager_.Warn(
+      "TreeAnimator on {0}: no HubSegmentManager in the scene; "
+      "the trees face 0 degrees",
+      gameObject()->name());
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class GameObject;
@@ -91,7 +92,7 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   void PlaceTrees();
   void ScaleDeadTrees();
   void DeactivateAll();
-  bool saidNoManager_ = false;
+  WarnOnce saidNoManager_;
 };
 
 }  // namespace game

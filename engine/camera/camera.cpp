@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/render/immediate_draw.h"
 #include "engine/screen/screen.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ class CameraService final : public EngineService {
     for (std::size_t i = 0; i < order_.size(); ++i) {
       Camera* camera = order_[i].get();
       if (!camera || !camera->isActiveAndEnabled()) continue;
+      // What the calls draw is drawn after this camera.
+      ImmediateLines::SetRenderedCamera(camera);
       receivers_.clear();
       for (const auto& c : camera->gameObject()->components()) {
         if (dynamic_cast<IPostRender*>(c.get())) receivers_.emplace_back(c.get());
@@ -63,6 +66,7 @@ class CameraService final : public EngineService {
         if (!order_[i]) break;
         fn(*camera);
       }
+      ImmediateLines::SetRenderedCamera(nullptr);
     }
   }
 

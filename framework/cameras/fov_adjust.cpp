@@ -23,10 +23,8 @@ constexpr double kDegToRad = kPi / 180.0;
 
 Camera* FovAdjust::Cam() {
   if (!cam) cam = GetComponent<Camera>();
-  if (!cam && !saidNoCamera_) {
-    saidNoCamera_ = true;
-    Debug::LogWarning("FovAdjust '{0}': no camera; the defaults stand", gameObject()->name());
-  }
+  if (!cam)
+    saidNoCamera_.Warn("FovAdjust '{0}': no camera; the defaults stand", gameObject()->name());
   return cam.get();
 }
 

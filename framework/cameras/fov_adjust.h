@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Camera;
@@ -37,7 +38,7 @@ class FovAdjust : public engine::Component {
 
  private:
   void AdjustOwn();
-  bool saidNoCamera_ = false;
+  WarnOnce saidNoCamera_;
 };
 
 // Moves objects near the frame's edges between two placements by how tall the fitted view is.

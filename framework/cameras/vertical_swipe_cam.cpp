@@ -11,6 +11,7 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/sister_set.h"
 #include "framework/input/controll.h"
+#include "framework/input/developer_keys.h"
 #include "framework/sound/audio_manager.h"
 #include "interface/ui_item.h"
 #include "interface/ui_item_display.h"
@@ -160,7 +161,7 @@ void CinematicMove::Awake() {
 }
 
 float CinematicMove::GetLerp() {
-  if (Input::GetKeyDown(KeyCode::Space)) {
+  if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::PlayCinematicMove))) {
     if (moving) lerp = startingAtTop ? 1.0f : 0.0f;
     moving = !moving;
   }

@@ -63,10 +63,8 @@ bool WindUpClock::RightTime() {
   IIntroTime* intro = introMan.get();
   if (!intro) {
     // Said once: the test runs every frame of a drag.
-    if (saidNoIntro) return false;
-    saidNoIntro = true;
-    engine::Debug::LogWarning("WindUpClock on {0}: no intro set; the time counts as wrong",
-                              gameObject()->name());
+    saidNoIntro.Warn("WindUpClock on {0}: no intro set; the time counts as wrong",
+                     gameObject()->name());
     return false;
   }
   return intro->ItsTheRightTime();

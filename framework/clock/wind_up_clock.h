@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector3.h"
+#include "framework/core/warn_once.h"
 #include "framework/input/swiping.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ class WindUpClock : public engine::Component, public IForbidSwiping {
   bool RightTime();
   void Solved();
   engine::Routine Wiggle();
-  bool saidNoIntro = false;
+  WarnOnce saidNoIntro;
 };
 
 }  // namespace game

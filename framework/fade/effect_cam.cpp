@@ -14,10 +14,7 @@ namespace game {
 Vector3 EffectCam::Scale() const {
   Camera* c = cam.get();
   if (!c) {
-    if (!saidNoCamera_) {
-      saidNoCamera_ = true;
-      Debug::LogWarning("EffectCam '{0}': no camera set; the effects have no size", name());
-    }
+    saidNoCamera_.Warn("EffectCam '{0}': no camera set; the effects have no size", name());
     return Vector3::zero;
   }
   float size = c->orthographicSize();

@@ -5,6 +5,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class AntiAliasing;
@@ -42,7 +43,7 @@ class EffectCam : public HorvikSingleton<EffectCam> {
   void OnEnable() override;
 
  private:
-  mutable bool saidNoCamera_ = false;
+  mutable WarnOnce saidNoCamera_;
 };
 
 }  // namespace game

@@ -83,10 +83,7 @@ void Fade::Start() {
 std::shared_ptr<Material> Fade::SpriteMaterial() {
   SpriteRenderer* sr = spriteRenderer.get();
   if (!sr) {
-    if (!saidNoSprite_) {
-      saidNoSprite_ = true;
-      Debug::LogWarning("Fade '{0}': no sprite renderer set; the fade draws nothing", name());
-    }
+    saidNoSprite_.Warn("Fade '{0}': no sprite renderer set; the fade draws nothing", name());
     return nullptr;
   }
   return sr->material();

@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/render/shader.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Material;
@@ -65,7 +66,7 @@ class Fade : public HorvikSingleton<Fade> {
  private:
   // The sprite's own material, or null (logged once) when the scene gave none.
   std::shared_ptr<engine::Material> SpriteMaterial();
-  bool saidNoSprite_ = false;
+  WarnOnce saidNoSprite_;
 };
 
 }  // namespace game

@@ -117,10 +117,8 @@ void Vignette::UpdateVignette() {
   Transform* edge = radii[1].get();
   Transform* outer = radii[2].get();
   if (!ec || !inner || !edge || !outer) {
-    if (!saidIncomplete_) {
-      saidIncomplete_ = true;
-      Debug::LogWarning("Vignette '{0}': effect camera or ring bones missing; not updated", name());
-    }
+    saidIncomplete_.Warn("Vignette '{0}': effect camera or ring bones missing; not updated",
+                         name());
     return;
   }
   Vector3 s = ec->Scale();

@@ -8,6 +8,7 @@
 #include "engine/math/vector2.h"
 #include "engine/render/shader.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Camera;
@@ -69,7 +70,7 @@ class Vignette : public HorvikSingleton<Vignette> {
 
  private:
   engine::SkinnedMeshRenderer* Renderer();
-  bool saidIncomplete_ = false;
+  WarnOnce saidIncomplete_;
 };
 
 }  // namespace game

@@ -155,11 +155,9 @@ void Controll::Update() {
   }
 }
 
-void Controll::ReportMissing(bool& said, const char* what) {
+void Controll::ReportMissing(WarnOnce& said, const char* what) {
   // Said once per run: a scene without it simply takes no taps.
-  if (said) return;
-  said = true;
-  Debug::LogWarning("Controll: the scene has no {0}; taps reach nothing", what);
+  said.Warn("Controll: the scene has no {0}; taps reach nothing", what);
 }
 
 void Controll::RayCast(bool tapStart) {

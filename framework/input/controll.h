@@ -7,6 +7,7 @@
 #include "engine/math/vector3.h"
 #include "framework/core/event.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 #include "framework/input/swiping.h"
 
 namespace engine {
@@ -82,9 +83,9 @@ class Controll : public HorvikSingleton<Controll> {
   static bool SwipingIsBlocked();
   static void SwipeBlocking(engine::GameObject* blockObject);
   bool FingerMovedEnough() const;
-  static void ReportMissing(bool& said, const char* what);
-  static inline bool saidNoCamera = false;
-  static inline bool saidNoLayers = false;
+  static void ReportMissing(WarnOnce& said, const char* what);
+  static inline WarnOnce saidNoCamera;
+  static inline WarnOnce saidNoLayers;
 };
 
 }  // namespace game

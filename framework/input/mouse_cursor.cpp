@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen/screen.h"
 #include "framework/core/game_manager.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
@@ -28,7 +29,8 @@ void MouseCursor::Start() {
 }
 
 void MouseCursor::Update() {
-  if (Application::isEditor() && Input::GetKeyDown(KeyCode::C) && rend) rend->SetEnabled(!rend->enabled());
+  if (Application::isEditor() && Input::GetKeyDown(DeveloperKeys::Of(DevKey::ToggleCursor)) && rend)
+    rend->SetEnabled(!rend->enabled());
   if (Camera* c = cam.get()) {
     Vector3 p = c->ScreenToWorldPoint(Input::mousePosition());
     transform()->SetPosition(Vector3(p.x, p.y, 0));

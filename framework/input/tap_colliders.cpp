@@ -9,78 +9,32 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-// Takes the object's own collider when none is set; the message (the same words in all
-// three bases) names the object.
-void FindCollider(Component* self, Ref<Collider>& myCollider) {
-  if (!myCollider) myCollider = self->GetComponent<Collider>();
+void TapColliderCore::OnEnable() {
+  if (!myCollider) myCollider = GetComponent<Collider>();
   if (!myCollider) {
-    Debug::Log(StringPimp::B_Red("{0} is missing it's TapUpCollider!"), self->gameObject()->name());
+    // The same words for all three bases.
+    Debug::Log(StringPimp::B_Red("{0} is missing it's TapUpCollider!"), gameObject()->name());
   }
-}
-}  // namespace
-
-void TapCollider::OnEnable() {
-  FindCollider(this, myCollider);
   Controll::onTappedCollider.Add(
       this, [this](Collider* c, bool start) { Controll_onTappedCollider(c, start); });
-  Controll::onTapUp.Add(this, [this] { Controll_onTapUp(); });
+  if (waitsForRelease_) Controll::onTapUp.Add(this, [this] { Controll_onTapUp(); });
   OnEnabled();
 }
 
-void TapCollider::OnDisable() {
+void TapColliderCore::OnDisable() {
   Controll::onTappedCollider.Remove(this);
-  Controll::onTapUp.Remove(this);
+  if (waitsForRelease_) Controll::onTapUp.Remove(this);
   OnDisabled();
 }
 
-void TapCollider::Controll_onTappedCollider(Collider* collider, bool tapStart) {
+void TapColliderCore::Controll_onTappedCollider(Collider* collider, bool tapStart) {
   if (!collider || collider != myCollider.get()) return;
   if (tapStart) {
-    clickHasStartedOnCollider = true;
-    TapReaction(false);
-  } else if (clickHasStartedOnCollider) {
-    TapReaction(true);
+    if (waitsForRelease_) clickHasStartedOnCollider = true;
+    TapStarted();
+  } else if (waitsForRelease_ && clickHasStartedOnCollider) {
+    TapEnded();
   }
-}
-
-void TapUpCollider::OnEnable() {
-  FindCollider(this, myCollider);
-  Controll::onTappedCollider.Add(
-      this, [this](Collider* c, bool start) { Controll_onTappedCollider(c, start); });
-  Controll::onTapUp.Add(this, [this] { Controll_onTapUp(); });
-  OnEnabled();
-}
-
-void TapUpCollider::OnDisable() {
-  Controll::onTappedCollider.Remove(this);
-  Controll::onTapUp.Remove(this);
-  OnDisabled();
-}
-
-void TapUpCollider::Controll_onTappedCollider(Collider* collider, bool tapStart) {
-  if (!collider || collider != myCollider.get()) return;
-  if (tapStart) {
-    clickHasStartedOnCollider = true;
-  } else if (clickHasStartedOnCollider) {
-    TapReaction();
-  }
-}
-
-void TapDownCollider::OnEnable() {
-  FindCollider(this, myCollider);
-  Controll::onTappedCollider.Add(
-      this, [this](Collider* c, bool start) { Controll_onTappedCollider(c, start); });
-  OnEnabled();
-}
-
-void TapDownCollider::OnDisable() {
-  Controll::onTappedCollider.Remove(this);
-  OnDisabled();
-}
-
-void TapDownCollider::Controll_onTappedCollider(Collider* collider, bool tapStart) {
-  if (collider && collider == myCollider.get() && tapStart) TapReaction();
 }
 
 }  // namespace game

@@ -16,51 +16,66 @@ class ITapCollider {
   virtual void Tap(engine::Collider* collider, bool tapStart) = 0;
 };
 
-// Tap reaction on press and on release over the component's own 3D collider.
-class TapCollider : public engine::Component {
+// The core of the tap bases: while enabled it listens to the input service for taps on its
+// collider (the object's own when none is set) and passes on the press and, after a press
+// on the collider, the release.
+class TapColliderCore : public engine::Component {
  public:
   engine::Ref<engine::Collider> myCollider;  // empty: the object's own collider
-  bool clickHasStartedOnCollider = false;
+  bool clickHasStartedOnCollider = false;    // kept by the bases that wait for a release
+
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Controll_onTappedCollider(engine::Collider* collider, bool tapStart);
+  void Controll_onTapUp() { clickHasStartedOnCollider = false; }
+
+ protected:
+  // A base that waits for the release also hears every tap's end, to forget a press.
+  explicit TapColliderCore(bool waitsForRelease) : waitsForRelease_(waitsForRelease) {}
+
+  virtual void TapStarted() {}
+  virtual void TapEnded() {}
+
+ private:
+  bool waitsForRelease_;
+};
+
+// Tap reaction on press and on release over the component's own 3D collider.
+class TapCollider : public TapColliderCore {
+ public:
+  TapCollider() : TapColliderCore(true) {}
 
   // up is false on the press, true on a release after a press on the collider.
   virtual void TapReaction(bool up) = 0;
-  virtual void OnEnabled() {}
-  virtual void OnDisabled() {}
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void Controll_onTappedCollider(engine::Collider* collider, bool tapStart);
-  void Controll_onTapUp() { clickHasStartedOnCollider = false; }
+ protected:
+  void TapStarted() override { TapReaction(false); }
+  void TapEnded() override { TapReaction(true); }
 };
 
 // Tap reaction on a release that follows a press on the same collider.
-class TapUpCollider : public engine::Component {
+class TapUpCollider : public TapColliderCore {
  public:
-  engine::Ref<engine::Collider> myCollider;
-  bool clickHasStartedOnCollider = false;
+  TapUpCollider() : TapColliderCore(true) {}
 
   virtual void TapReaction() = 0;
-  virtual void OnEnabled() {}
-  virtual void OnDisabled() {}
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void Controll_onTappedCollider(engine::Collider* collider, bool tapStart);
-  void Controll_onTapUp() { clickHasStartedOnCollider = false; }
+ protected:
+  void TapEnded() override { TapReaction(); }
 };
 
 // Tap reaction on the press alone.
-class TapDownCollider : public engine::Component {
+class TapDownCollider : public TapColliderCore {
  public:
-  engine::Ref<engine::Collider> myCollider;
+  TapDownCollider() : TapColliderCore(false) {}
 
   virtual void TapReaction() = 0;
-  virtual void OnEnabled() {}
-  virtual void OnDisabled() {}
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void Controll_onTappedCollider(engine::Collider* collider, bool tapStart);
+ protected:
+  void TapStarted() override { TapReaction(); }
 };
 
 }  // namespace game

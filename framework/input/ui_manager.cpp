@@ -1,4 +1,5 @@
 #include "framework/input/ui_manager.h"
+#include "framework/core/warn_once.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ struct CastState {
   std::vector<RaycastResult> hits;
   std::unique_ptr<PointerEventData> pointer;
   Ref<EventSystem> pointerOwner;
-  bool saidNoEventSystem = false;
+  WarnOnce saidNoEventSystem;
   CastState() { hits.reserve(100); }
 };
 CastState& cast() {
@@ -49,10 +50,7 @@ void UIManager::UIRaycast() {
   // Without an event system nothing is hit: the last cast must not repeat for ever.
   s.hits.clear();
   if (!system) {
-    if (!s.saidNoEventSystem) {
-      s.saidNoEventSystem = true;
-      Debug::LogWarning("UIManager: the scene has no UI event system; UI taps reach nothing");
-    }
+    s.saidNoEventSystem.Warn("UIManager: the scene has no UI event system; UI taps reach nothing");
     return;
   }
   if (!s.pointer || s.pointerOwner.get() != system) {

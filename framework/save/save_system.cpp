@@ -369,12 +369,9 @@ void SaveSystem::DropForeignKeysThatDoNotFit() {
   };
   std::size_t dropped = bools_.RemoveUnless(keepWhileFits(1));
   dropped += ints_.RemoveUnless(keepWhileFits(4));
-  if (!warnedOverflow_) {
-    warnedOverflow_ = true;
-    engine::Debug::LogWarning(
-        "[SaveSystem] {0}: the keys do not fit in {1} bytes; dropped {2} unknown keys", saveFile_,
-        kFileSize, dropped);
-  }
+  warnedOverflow_.Warn(
+      "[SaveSystem] {0}: the keys do not fit in {1} bytes; dropped {2} unknown keys", saveFile_,
+      kFileSize, dropped);
 }
 
 void SaveSystem::SaveToFile() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/warn_once.h"
 #include "framework/save/ordered_table.h"
 
 namespace game {
@@ -83,7 +84,7 @@ class SaveSystem {
   static inline std::array<std::uint8_t, kFileSize> bytes_{};
   static inline std::string defaultSaveLocation_;
   static inline std::string saveFile_;
-  static inline bool warnedOverflow_ = false;
+  static inline WarnOnce warnedOverflow_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/platform/device_clock.h"
 #include "framework/core/sister_set.h"
 #include "framework/input/cut_scene.h"
+#include "framework/input/developer_keys.h"
 #include "framework/rooms/hub01.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
@@ -102,7 +103,8 @@ Routine EnterTheClockWorld::Descent() {
 
 void EnterTheClockWorld::Update() {
   if (!Application::isEditor() || Hub01::HasBeenEntered) return;
-  if (Input::GetKey(KeyCode::LeftShift) && Input::GetMouseButtonDown(0)) {
+  if (Input::GetKey(DeveloperKeys::Of(DevKey::SkipClockWorldArrival)) &&
+      Input::GetMouseButtonDown(0)) {
     PutCamera(endPos, endRot);
     interruptedIt = true;
     CutScene::IsPlaying = false;

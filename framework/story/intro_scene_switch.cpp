@@ -10,11 +10,8 @@ bool IntroSceneSwitch::ItsTheRightTime() const {
   const Clock* c = clock.get();
   if (!c) {
     // Polled every frame of a drag: said once.
-    if (!saidNoClock_) {
-      saidNoClock_ = true;
-      engine::Debug::LogWarning("IntroSceneSwitch on '{0}': no clock set; the time counts as wrong",
-                                gameObject()->name());
-    }
+    saidNoClock_.Warn("IntroSceneSwitch on '{0}': no clock set; the time counts as wrong",
+                      gameObject()->name());
     return false;
   }
   return c->GetTime().SameAs(triggertime);

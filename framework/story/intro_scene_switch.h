@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "framework/clock/clock.h"
 #include "framework/clock/wind_up_clock.h"
+#include "framework/core/warn_once.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ class IntroSceneSwitch : public engine::Component, public IIntroTime {
   void TriggerResponse();
 
  private:
-  mutable bool saidNoClock_ = false;
+  mutable WarnOnce saidNoClock_;
 };
 
 }  // namespace game

@@ -37,11 +37,8 @@ void TimeTravelling::SetYear(int year) {
     if (engine::Typeset* t = digit.get()) t->SetText(text);
   };
   if (year < 0 || year > 9999) {
-    if (!saidBadYear_) {
-      saidBadYear_ = true;
-      Debug::LogWarning("TimeTravelling on '{0}': year {1} is outside 0 to 9999; shown blank",
-                        gameObject()->name(), year);
-    }
+    saidBadYear_.Warn("TimeTravelling on '{0}': year {1} is outside 0 to 9999; shown blank",
+                      gameObject()->name(), year);
     year = 0;
   }
   const auto digit = [&](int value) -> const std::string& {

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Typeset;
@@ -50,7 +51,7 @@ class TimeTravelling : public HorvikSingleton<TimeTravelling> {
   engine::Routine FadeDigits(bool in);
   void Post(const char* eventName);
 
-  bool saidBadYear_ = false;
+  WarnOnce saidBadYear_;
 };
 
 }  // namespace game

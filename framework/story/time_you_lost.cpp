@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/text/typeset.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/time_counter.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void TimeYouLost::RemoveMinutes() {
 }
 
 void TimeYouLost::Update() {
-  if (Application::isEditor() && Input::GetKeyDown("t")) {
+  if (Application::isEditor() && Input::GetKeyDown(DeveloperKeys::Of(DevKey::LogMinutesPlayed))) {
     Debug::Log("Minutes Played: " + TimeCounter::GetMinutes());
   }
 }

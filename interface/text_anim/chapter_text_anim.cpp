@@ -97,11 +97,8 @@ void ChapterTextAnim::LayOutArrowAndBlob(const Vector3& m) {
 
 Camera* ChapterTextAnim::RayCamera() {
   if (Camera* c = cam.get()) return c;
-  if (!noCameraLogged_) {
-    noCameraLogged_ = true;
-    Debug::LogWarning("ChapterTextAnim on '{0}': no camera set; the main camera casts",
-                      gameObject()->name());
-  }
+  noCameraLogged_.Warn("ChapterTextAnim on '{0}': no camera set; the main camera casts",
+                       gameObject()->name());
   return Camera::main();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/math/vector3.h"
 #include "framework/core/horvik_singleton.h"
+#include "framework/core/warn_once.h"
 #include "interface/text_anim/mesh_text.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ class ChapterTextAnim : public HorvikSingleton<ChapterTextAnim> {
   bool ArrowReleased(const engine::Vector3& arrowScale);
   engine::Camera* RayCamera();
 
-  bool noCameraLogged_ = false;
+  WarnOnce noCameraLogged_;
 };
 
 }  // namespace game

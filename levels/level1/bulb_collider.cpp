@@ -7,6 +7,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "framework/input/controll.h"
+#include "framework/input/developer_keys.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level1/light_bulb_switch.h"
 
@@ -51,7 +52,7 @@ void BulbCollider::Push(const Vector3& from, float impact) {
 }
 
 void BulbCollider::FixedUpdate() {
-  if (!Input::GetKey(KeyCode::A)) return;
+  if (!Input::GetKey(DeveloperKeys::Of(DevKey::DragBulb))) return;
   const Camera* c = cam.get();
   Rigidbody2D* body = rigidbody2d.get();
   if (!c || !body) return;

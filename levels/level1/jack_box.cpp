@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/platform/application.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level1/puppet_controller.h"
@@ -30,7 +31,7 @@ void JackBox::Awake() {
 void JackBox::SetTransition(bool toLeft) {
   if (Solved) return;
   // A developer's shortcut in the editor: any move with Left Shift held opens it.
-  if (Application::isEditor() && Input::GetKey(KeyCode::LeftShift)) {
+  if (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::OpenJackBox))) {
     OpenTheBox();
     return;
   }

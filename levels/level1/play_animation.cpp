@@ -9,10 +9,9 @@ namespace game {
 void PlayAnimation::Animate() {
   if (engine::Animator* a = anim.get()) {
     a->SetTrigger("startMoving");
-  } else if (!saidNoAnimator_) {
-    saidNoAnimator_ = true;
-    engine::Debug::LogWarning("PlayAnimation '{0}': no animator set; nothing moves",
-                              gameObject()->name());
+  } else {
+    saidNoAnimator_.Warn("PlayAnimation '{0}': no animator set; nothing moves",
+                         gameObject()->name());
   }
 }
 

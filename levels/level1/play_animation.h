@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,7 @@ class PlayAnimation : public engine::Component {
   void Animate();
 
  private:
-  bool saidNoAnimator_ = false;
+  WarnOnce saidNoAnimator_;
 };
 
 }  // namespace game

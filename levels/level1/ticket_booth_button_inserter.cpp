@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "interface/local_ui_anchor.h"
@@ -21,8 +22,9 @@ void TicketBoothButtonInserter::Awake() {
 void TicketBoothButtonInserter::TapReaction() {
   if (inserting_ || InsertedIt) return;
   // In the editor, holding K stands in for the button found in the well.
-  const bool found = GetTicketKey::FoundTicketBoothButton ||
-                     (Application::isEditor() && Input::GetKey(KeyCode::K));
+  const bool found =
+      GetTicketKey::FoundTicketBoothButton ||
+      (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::InsertTicketButton)));
   if (!found) return;
   inserting_ = true;
   AudioManager::Instance()->TriggerEvent("trainstation_put_button_in", gameObject());

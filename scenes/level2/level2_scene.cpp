@@ -1,9 +1,9 @@
 #include "scenes/level2/level2_scene.h"
 
 #include "engine/core/scene.h"
-#include "scenes/level1/level1_intro.h"
 #include "scenes/level2/hub02_room.h"
 #include "scenes/pieces/level_change.h"
+#include "scenes/pieces/time_travel_display.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {

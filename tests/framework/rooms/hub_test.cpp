@@ -171,5 +171,18 @@ TEST_F(HubTest, FacingDirectionIsStoredAndSavedEveryTime) {
   }
 }
 
+// The later hubs share their code but not their facing: each level's is its own save key.
+TEST_F(HubTest, EachLaterHubKeepsItsOwnFacing) {
+  LoadLevel<Hub02>()->SetFacingDir(7);
+  EXPECT_EQ(Hub02::FacingDir, 7);
+  EXPECT_EQ(Hub03::FacingDir, 0);
+  EXPECT_EQ(SavedInt("02.Dir"), 7);
+  EXPECT_EQ(SavedInt("03.Dir"), 0);
+  LoadLevel<Hub03>()->SetFacingDir(21);
+  EXPECT_EQ(Hub02::FacingDir, 7);
+  EXPECT_EQ(SavedInt("02.Dir"), 7);
+  EXPECT_EQ(SavedInt("03.Dir"), 21);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -24,7 +24,7 @@ class AnimateTitleTextTest : public TextAnimTest {
     t->gameObject()->SetActive(true);
     return anim;
   }
-  // Where the Part puts character i's quad at real time T.
+  // Where character i's quad stands at real time T: each word bobs and tilts against the other.
   static void ExpectPosed(const MeshText& m, int i, float moving) {
     const float t = engine::Time::realtimeSinceStartup();
     const bool odd = i >= 3;  // "ab cd": the blank belongs to the first word

@@ -23,64 +23,41 @@
 #include "scenes/support/rigs.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/pointer_helpers.h"
+#include "tests/support/rig_test.h"
 
 namespace game::testing {
 
-// A scene with what a level gives a room (input, effect camera, room manager, the level
+// A rig with what a level gives a room (input, effect camera, room manager, the level
 // canvas with the item overlay) and the main camera where the hub's close-up leaves it
-// (z 14, looking along +z), plus what `build` adds; saving is armed. 1920 x 1080 at 96 dpi.
-class OverlayRigTest : public test::EngineTest {
+// (z 14, looking along +z), plus what `build` adds; saving is armed. 96 dpi.
+class OverlayRigTest : public RigTest {
  protected:
+  OverlayRigTest() : RigTest(96) {}
+
   void SetUp() override {
-    EngineTest::SetUp();
-    ApplyProjectSettings();
-    engine::Screen::SetResolution(1920, 1080);
-    engine::Screen::SetDpi(96);
-    SisterSet::SetBrenna(true);
+    RigTest::SetUp();
     MainMenu::Load = true;
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register("Rig", [this](engine::Scene& scene) {
-      SceneBuilder b(scene);
-      rig.input = BuildInputService(b);
-      camera = BuildMainCamera(b, {0, 0, 14});
-      rig.effects = BuildEffectCamera(b);
-      rig.rooms = BuildRoomShell(b);
-      rig.canvas = BuildLevelCanvas(b, camera, rig.effects.effectCam, false);
-      if (build) build(b);
-    });
+  }
+
+  void BuildRig(SceneBuilder& b) override {
+    rig.input = BuildInputService(b);
+    camera = BuildMainCamera(b, {0, 0, 14});
+    rig.effects = BuildEffectCamera(b);
+    rig.rooms = BuildRoomShell(b);
+    rig.canvas = BuildLevelCanvas(b, camera, rig.effects.effectCam, false);
   }
 
   // Loads the rig and lets it run; the recorded sound calls start empty.
   void Open(std::function<void(SceneBuilder&)> fn) {
-    build = std::move(fn);
-    LoadSceneNow("Rig");
-    AudioManager::Instance();
+    LoadRig(std::move(fn));
     // Past the first moments of the scene's fade-in, which block taps.
     StepSeconds(0.25f);
     engine::Aurix::ClearCalls();
   }
 
-  void Press(engine::Vector2 p) {
-    engine::InputDriver::Press(p);
-    StepFrames(1);
-  }
-  void Hold(int frames, engine::Vector2 to) {
-    for (int i = 0; i < frames; ++i) {
-      engine::InputDriver::Move(to);
-      StepFrames(1);
-    }
-  }
-  void Release() {
-    engine::InputDriver::Release();
-    StepFrames(1);
-  }
   void Tap(const std::string& object) {
     test::TapOn(object);
     StepFrames(2);
-  }
-  static engine::Vector2 At(const engine::Vector3& world) {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
   }
   static engine::GameObject* Obj(const std::string& nameOrPath) {
     return engine::GameObject::Find(nameOrPath);
@@ -90,23 +67,13 @@ class OverlayRigTest : public test::EngineTest {
     return go ? go->GetComponent<engine::Collider>() : nullptr;
   }
 
-  // "event@emitter" of every posted event, in order.
-  static std::vector<std::string> Events() {
-    std::vector<std::string> out;
-    for (const engine::AurixCall& c : engine::Aurix::calls()) {
-      if (c.op == engine::AurixOp::PostEvent) out.push_back(c.name + "@" + c.emitterName);
-    }
-    return out;
-  }
   static int CountOf(const std::string& event) {
     int n = 0;
     for (const std::string& e : Events()) n += e == event ? 1 : 0;
     return n;
   }
 
-  std::function<void(SceneBuilder&)> build;
   LevelRig rig;
-  engine::Camera* camera = nullptr;
 };
 
 // The well room, shown as after its door: the machine, the chest and the lever.

@@ -1,5 +1,6 @@
-#include "engine/puppet/immediate_draw.h"
+#include "engine/render/immediate_draw.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 
@@ -35,10 +36,16 @@ ImmediateDrawSink* Sink() {
   return Engine::Exists() ? &Engine::Get().Service<ImmediateDrawSink>() : nullptr;
 }
 
+// Set only while the render phase runs one camera's calls, so it never outlives an engine;
+// kept outside the sink so that marking a camera makes no sink.
+Ref<Camera> renderedCamera;
+
 const std::vector<DrawnLine> kNoLines;
 const std::vector<GuiLabel> kNoLabels;
 
 }  // namespace
+
+void ImmediateLines::SetRenderedCamera(Camera* camera) { renderedCamera = camera; }
 
 void ImmediateLines::Begin() {
   if (ImmediateDrawSink* s = Sink()) {
@@ -55,7 +62,7 @@ void ImmediateLines::Vertex(const Vector3& p) {
   ImmediateDrawSink* s = Sink();
   if (!s || !s->drawing) return;
   if (s->haveVertex) {
-    s->lines.push_back({s->pending, p, s->lineColor});
+    s->lines.push_back({s->pending, p, s->lineColor, renderedCamera});
     s->haveVertex = false;
   } else {
     s->pending = p;
@@ -72,7 +79,7 @@ void ImmediateLines::End() {
 }
 
 void ImmediateLines::Line(const Vector3& from, const Vector3& to, const Color& color) {
-  if (ImmediateDrawSink* s = Sink()) s->lines.push_back({from, to, color});
+  if (ImmediateDrawSink* s = Sink()) s->lines.push_back({from, to, color, renderedCamera});
 }
 
 const std::vector<DrawnLine>& ImmediateLines::lines() {
