@@ -8,6 +8,7 @@
 #include "scenes/pieces/hub_effects.h"
 #include "scenes/pieces/hub_turning.h"
 #include "scenes/pieces/level_change.h"
+#include "scenes/pieces/play_time_counter.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   look.ambient = engine::Color(0.5f, 0.48f, 0.6f, 1);
   BuildHubEffects(b, turning, rig.mainCamera()->gameObject(), look);
   BuildLevel3EndScreen(b, rig.mainCamera());
+  BuildPlayTimeCounter(b);
 }
 
 }  // namespace game
