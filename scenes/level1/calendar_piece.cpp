@@ -56,7 +56,9 @@ constexpr std::array<const char*, 12> kMonths{"I",   "II",   "III", "IV", "V",  
 
 std::shared_ptr<Sprite> NoteSprite() {
   auto texture = std::make_shared<Texture2D>(300, 400, "CalendarNote");
-  return Sprite::Create(texture, Rect(0, 0, 300, 400));
+  auto sprite = Sprite::Create(texture, Rect(0, 0, 300, 400));
+  sprite->name = texture->name;
+  return sprite;
 }
 
 SceneNode Box(SceneNode node, const Vector3& size, bool trigger = false) {
