@@ -1,6 +1,8 @@
 #include "scenes/level1/calendar_piece.h"
 
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "levels/level1/rotate_day_wheel.h"
 #include "levels/level1/trigger_date.h"
 #include "puzzles/drag_calendar_door.h"
+#include "scenes/pieces/clue_sprite.h"
 
 namespace game {
 
@@ -53,6 +56,28 @@ constexpr Vector3 kFirstDay{0.45f, -0.6f, 0};
 
 constexpr std::array<const char*, 12> kMonths{"I",   "II",   "III", "IV", "V",  "VI",
                                               "VII", "VIII", "IX",  "X",  "XI", "XII"};
+
+// The weekday wheel's faces, anticlockwise from Monday at the top.
+constexpr std::array<const char*, 7> kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr float kFaceRadius = 0.3f;  // a wheel's painted faces from its axle
+constexpr float kFaceSize = 0.2f;
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A small painted number on the door.
+void Label(SceneNode node, const std::string& text) {
+  node.Add<Typeset>([&](Typeset& t) {
+    t.SetFontSize(1.2f);
+    t.SetAlignment(TextAlignment::Center);
+    t.SetEnableWordWrapping(false);
+    t.SetText(text);
+  });
+}
 
 std::shared_ptr<Sprite> NoteSprite() {
   auto texture = std::make_shared<Texture2D>(300, 400, "CalendarNote");
@@ -159,18 +184,36 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
                              "C2", out.manager);
   out.weekday = weekday.Add<RotateCalendarMonthWheel>(
       [&](RotateCalendarMonthWheel& w) { w.trigger = out.weekdayReader->gameObject(); });
+  for (int k = 0; k < 7; ++k) {
+    const std::string day = kWeekdays[static_cast<std::size_t>(k)];
+    const float r = (90 + 360.0f / 7 * static_cast<float>(k)) * kDegrees;
+    weekday.Child(day)
+        .At({kFaceRadius * std::cos(r), kFaceRadius * std::sin(r), -0.03f})
+        .Add<SpriteRenderer>([&](SpriteRenderer& sr) {
+          sr.sprite = ClueSprite("calendar_weekday_" + Lower(day), kFaceSize);
+        });
+  }
 
   // The year's last digit: a sensor that no date trigger reads.
   SceneNode year = FlatWheel(b, door, "YearWheel", kYearWheel);
   GameObject* yearSensor = door.Child("YearSensor").At(kYearWheel + Vector3(0, kPegRadius, 0));
   out.year = year.Add<RotateCalendarWheel>([&](RotateCalendarWheel& w) { w.trigger = yearSensor; });
+  // Its digits anticlockwise from 0 at the top, like the weekdays.
+  for (int d = 0; d < 10; ++d) {
+    const float r = (90 + 36.0f * static_cast<float>(d)) * kDegrees;
+    Label(year.Child(fmt::format("Digit{}", d))
+              .At({kFaceRadius * std::cos(r), kFaceRadius * std::sin(r), -0.03f}),
+          std::to_string(d));
+  }
 
   SceneNode days = door.Child("Days").At({0, 0, kDaysZ});
   Transform* right = nullptr;
   for (int i = 0; i < L::kDays; ++i) {
     const Vector3 at = kFirstDay + Vector3(kDayPitchX * static_cast<float>(i % 7),
                                            -kDayPitchY * static_cast<float>(i / 7), 0);
-    GameObject* day = days.Child(fmt::format("Day{:02}", i + 1)).At(at);
+    SceneNode day = days.Child(fmt::format("Day{:02}", i + 1)).At(at);
+    // The slot's number, on a child: the marker reads the slots' own positions.
+    Label(day.Child("Label").At({0, 0, -0.01f}), std::to_string(i + 1));
     if (i == L::kRightDay) right = day->transform();
   }
   SceneNode marker =

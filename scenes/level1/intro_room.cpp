@@ -26,6 +26,7 @@
 #include "framework/story/intro.h"
 #include "framework/story/intro_cam.h"
 #include "framework/story/intro_scene_switch.h"
+#include "scenes/pieces/clue_sprite.h"
 
 namespace game {
 
@@ -99,10 +100,16 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
     s.brennaStartTime = kStartTime;
     s.isoldeStartTime = kStartTime;
   });
+  // Each sister's face is painted with the time the clock wants: the puzzle's one clue.
+  const std::string hour = "_hour_" + std::to_string(static_cast<int>(kTriggerTime.hour));
   SceneNode faceBrenna = dial.Child("FaceBrenna");
-  faceBrenna.Add<SpriteRenderer>();
+  faceBrenna.Add<SpriteRenderer>([&](SpriteRenderer& s) {
+    s.sprite = ClueSprite("intro_face_brenna" + hour, 2 * kDialRadius);
+  });
   SceneNode faceIsolde = dial.Child("FaceIsolde");
-  faceIsolde.Add<SpriteRenderer>();
+  faceIsolde.Add<SpriteRenderer>([&](SpriteRenderer& s) {
+    s.sprite = ClueSprite("intro_face_isolde" + hour, 2 * kDialRadius);
+  });
   SceneNode hourHand = dial.Child("HourHand").At({0, 0, -0.04f});
   hourHand.Add<SpriteRenderer>();
   SceneNode minuteHand = dial.Child("MinuteHand").At({0, 0, -0.08f}).Layer(kCast);
