@@ -121,28 +121,11 @@ SceneNode FlatWheel(SceneBuilder& b, GameObject* door, const char* name, const V
 
 }  // namespace
 
-CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vector3& hinge) {
-  CalendarPiece out;
-  SceneNode root = b.Object("Calendar", parent).At(hinge);
-  out.root = root;
-  out.manager = root.Child("CalendarManager").Add<CalendarManager>();
+namespace {
 
-  SceneNode door = Box(root.Child("Door").Layer("CastOrder0").Tag("SwipeBlock"),
-                       {L::kDoorWidth, L::kDoorHeight, 0.1f});
-  door->GetComponent<BoxCollider>()->center = {L::kDoorWidth / 2, 0, 0.05f};
-  out.door = door.Add<DragCalendarDoor>([](DragCalendarDoor& d) {
-    d.minAng = 0;
-    d.maxAng = 30;
-    d.speed = 8;
-    d.sound = "_01house_opening_door";
-    d.doorIdentifier = DoorIdentifier::Calendar;
-  });
-  GameObject* face = door.Child("Face").At({L::kDoorWidth / 2, 0, -0.01f});
-  GameObject* back = door.Child("Back").At({L::kDoorWidth / 2, 0, 0.11f});
-  GameObject* latch = door.Child("Latch").At({L::kDoorWidth - 0.1f, 0, -0.05f});
-
-  // The month drum rolls about the door's right axis: its axle turns the drum's local z
-  // onto it, so the drum's own turn is all about z.
+// The month drum rolls about the door's right axis: its axle turns the drum's local z
+// onto it, so the drum's own turn is all about z.
+void BuildMonthDrum(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode axle = door.Child("DrumAxle").At(kDrumAxle).Rotated({0, 90, 0});
   SceneNode drum = Box(axle.Child("MonthDrum").Layer("CastOrder0").Tag("SwipeBlock"),
                        {2 * kDrumRadius, 2 * kDrumRadius, kDrumLength});
@@ -175,9 +158,11 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
     w.doorForward = door->transform();
     w.visThreshold = 30;
   });
+}
 
-  // Weekdays are painted anticlockwise from Monday at the top; Friday's peg comes to the
-  // top three steps on.
+// Weekdays are painted anticlockwise from Monday at the top; Friday's peg comes to the
+// top three steps on.
+void BuildWeekdayWheel(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode weekday = FlatWheel(b, door, "WeekdayWheel", kWeekdayWheel);
   Peg(b, weekday, "C2", 90 - L::kFridayAngle);
   out.weekdayReader = Reader(b, door, "WeekdayReader", kWeekdayWheel + Vector3(0, kPegRadius, 0),
@@ -193,8 +178,10 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
           sr.sprite = ClueSprite("calendar_weekday_" + Lower(day), kFaceSize);
         });
   }
+}
 
-  // The year's last digit: a sensor that no date trigger reads.
+// The year's last digit: a sensor that no date trigger reads.
+void BuildYearWheel(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode year = FlatWheel(b, door, "YearWheel", kYearWheel);
   GameObject* yearSensor = door.Child("YearSensor").At(kYearWheel + Vector3(0, kPegRadius, 0));
   out.year = year.Add<RotateCalendarWheel>([&](RotateCalendarWheel& w) { w.trigger = yearSensor; });
@@ -205,7 +192,11 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
               .At({kFaceRadius * std::cos(r), kFaceRadius * std::sin(r), -0.03f}),
           std::to_string(d));
   }
+}
 
+// The 31 day slots in weeks of seven, and the marker dragged onto one of them; returns
+// the marker.
+SceneNode BuildDays(SceneNode door, CalendarPiece& out) {
   SceneNode days = door.Child("Days").At({0, 0, kDaysZ});
   Transform* right = nullptr;
   for (int i = 0; i < L::kDays; ++i) {
@@ -223,14 +214,11 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
     m.rightDay = right;
   });
 
-  out.sides = root.Child("DoorSides").Add<CalendarDoorSideManager>([&](CalendarDoorSideManager& s) {
-    s.forwardPointer = door->transform();
-    s.frontObjects = {Ref<GameObject>(face)};
-    s.backObject = {Ref<GameObject>(back)};
-    s.visibility = 0;
-  });
+  return marker;
+}
 
-  // Behind the leaf, out of reach until the door swings open.
+// Behind the leaf, out of reach until the door swings open.
+void BuildWin(SceneNode root, CalendarPiece& out) {
   auto sprite = NoteSprite();
   SceneNode win = Box(root.Child("Win").At({L::kDoorWidth / 2, 0, 0.5f}).Layer("CastOrder0"),
                       {1.2f, 1.2f, 0.1f});
@@ -245,6 +233,43 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
   item->hideThis.spriteRenderers.emplace_back(art);
   win.Add<ClickAndShowUIItem>();
   out.win = win;
+}
+
+}  // namespace
+
+CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vector3& hinge) {
+  CalendarPiece out;
+  SceneNode root = b.Object("Calendar", parent).At(hinge);
+  out.root = root;
+  out.manager = root.Child("CalendarManager").Add<CalendarManager>();
+
+  SceneNode door = Box(root.Child("Door").Layer("CastOrder0").Tag("SwipeBlock"),
+                       {L::kDoorWidth, L::kDoorHeight, 0.1f});
+  door->GetComponent<BoxCollider>()->center = {L::kDoorWidth / 2, 0, 0.05f};
+  out.door = door.Add<DragCalendarDoor>([](DragCalendarDoor& d) {
+    d.minAng = 0;
+    d.maxAng = 30;
+    d.speed = 8;
+    d.sound = "_01house_opening_door";
+    d.doorIdentifier = DoorIdentifier::Calendar;
+  });
+  GameObject* face = door.Child("Face").At({L::kDoorWidth / 2, 0, -0.01f});
+  GameObject* back = door.Child("Back").At({L::kDoorWidth / 2, 0, 0.11f});
+  GameObject* latch = door.Child("Latch").At({L::kDoorWidth - 0.1f, 0, -0.05f});
+
+  BuildMonthDrum(b, door, out);
+  BuildWeekdayWheel(b, door, out);
+  BuildYearWheel(b, door, out);
+  SceneNode marker = BuildDays(door, out);
+
+  out.sides = root.Child("DoorSides").Add<CalendarDoorSideManager>([&](CalendarDoorSideManager& s) {
+    s.forwardPointer = door->transform();
+    s.frontObjects = {Ref<GameObject>(face)};
+    s.backObject = {Ref<GameObject>(back)};
+    s.visibility = 0;
+  });
+
+  BuildWin(root, out);
 
   CalendarManager& m = *out.manager;
   m.win = out.win;
