@@ -66,29 +66,28 @@ Spiral* AddSpiral(SceneNode& funnel, const std::string& name, float offset) {
   });
 }
 
-}  // namespace
+// The clock's dial and hands, which the intro turns, winds and reads.
+struct IntroDial {
+  GameObject* body = nullptr;
+  Clock* clock = nullptr;
+  ClockHandDrag* drag = nullptr;
+  GameObject* faceBrenna = nullptr;
+  GameObject* faceIsolde = nullptr;
+};
 
-Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
-                      PlayForestAmbience* forAmb) {
-  assert(mainCamera && "the intro is seen through the main camera");
-  Transform* camT = mainCamera->transform();
-  Transform* camParent = camT->parent();
-  const Vector3 camWorld = camT->position();
-  const Vector3 forward = camT->forward();
-  const Vector3 clockWorld = camWorld + forward * kClockDistance;
-  auto inCamParent = [&](const Vector3& world) {
-    return camParent ? camParent->InverseTransformPoint(world) : world;
-  };
+// The lid over the dial, its swing and the text on it.
+struct IntroLid {
+  GameObject* lid = nullptr;
+  GameObject* lidText = nullptr;
+  RotateLid* rotateLid = nullptr;
+};
 
-  Intro* intro = rooms.AddRoom<Intro>(b, "Intro", false);
-  SceneNode room(b, intro->gameObject());
-  room->transform()->SetPosition(clockWorld);
-  room->transform()->SetRotation(camT->rotation());
-  // Both durations out are the dive's: it ends before the hub is shown.
-  intro->fadeTiming = {2, 0.5f, 0, 2};
-  intro->forAmb = forAmb;
-
+// The body of the clock: its dial with each sister's face, the hands, and the minute
+// hand's drag.
+IntroDial BuildIntroDial(SceneNode room) {
+  IntroDial out;
   SceneNode body = room.Child("Body");
+  out.body = body;
   body.Add<SpriteRenderer>();
   SceneNode dial = body.Child("Dial");
   Clock* clock = dial.Add<Clock>();
@@ -126,7 +125,16 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
   ClockHandDrag* drag =
       dial.Add<ClockHandDrag>([&](ClockHandDrag& d) { d.minuteHand = minuteHand->transform(); });
 
-  // Hinged on the dial's left edge; at 180 degrees its plate lies over the dial.
+  out.clock = clock;
+  out.drag = drag;
+  out.faceBrenna = faceBrenna;
+  out.faceIsolde = faceIsolde;
+  return out;
+}
+
+// Hinged on the dial's left edge; at 180 degrees its plate lies over the dial. Returns the
+// lid's swing.
+IntroLid BuildIntroLid(SceneNode body) {
   SceneNode lid =
       body.Child("Lid").At({-kDialRadius, 0, kLidFront}).Rotated({0, 180, 0}).Layer(kCast);
   lid.Add<MeshRenderer>();
@@ -143,6 +151,11 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
   SceneNode lidText = lid.Child("LidText").At({-kDialRadius, 0, 0.06f});
   lidText.Add<Typeset>();
 
+  return {lid, lidText, rotateLid};
+}
+
+// The winding part on top, turned by horizontal drags.
+WindUpClock* BuildIntroWindUp(SceneNode body) {
   SceneNode windUp = body.Child("WindUp").At({0, kWindUpHeight, 0}).Layer(kCast);
   windUp.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.8f, 0.8f, 0.8f}; });
   windUp.Add<SoundWheel>([](SoundWheel& w) {
@@ -153,6 +166,37 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
     w.speed = 10;
     w.toAnchor = {0, 0, 8};
   });
+
+  return winder;
+}
+
+}  // namespace
+
+Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
+                      PlayForestAmbience* forAmb) {
+  assert(mainCamera && "the intro is seen through the main camera");
+  Transform* camT = mainCamera->transform();
+  Transform* camParent = camT->parent();
+  const Vector3 camWorld = camT->position();
+  const Vector3 forward = camT->forward();
+  const Vector3 clockWorld = camWorld + forward * kClockDistance;
+  auto inCamParent = [&](const Vector3& world) {
+    return camParent ? camParent->InverseTransformPoint(world) : world;
+  };
+
+  Intro* intro = rooms.AddRoom<Intro>(b, "Intro", false);
+  SceneNode room(b, intro->gameObject());
+  room->transform()->SetPosition(clockWorld);
+  room->transform()->SetRotation(camT->rotation());
+  // Both durations out are the dive's: it ends before the hub is shown.
+  intro->fadeTiming = {2, 0.5f, 0, 2};
+  intro->forAmb = forAmb;
+
+  const IntroDial dial = BuildIntroDial(room);
+  SceneNode body(b, dial.body);
+  Clock* clock = dial.clock;
+  const IntroLid lid = BuildIntroLid(body);
+  WindUpClock* winder = BuildIntroWindUp(body);
 
   IntroSceneSwitch* sceneSwitch = room.Add<IntroSceneSwitch>([&](IntroSceneSwitch& s) {
     s.clock = clock;
@@ -180,16 +224,16 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
 
   intro->clock = clock;
   intro->cam = cam;
-  intro->clockLid = rotateLid;
+  intro->clockLid = lid.rotateLid;
   intro->funnel = funnel;
   intro->clockBody = body->transform();
-  intro->drag = drag;
-  intro->faceBrenna = faceBrenna;
-  intro->faceIsolde = faceIsolde;
-  intro->lid = lid;
+  intro->drag = dial.drag;
+  intro->faceBrenna = dial.faceBrenna;
+  intro->faceIsolde = dial.faceIsolde;
+  intro->lid = lid.lid;
   intro->brenna = MakeMaterial("Horvik/Lid", "LidBrenna");
   intro->isolde = MakeMaterial("Horvik/Lid", "LidIsolde");
-  intro->lidText = lidText;
+  intro->lidText = lid.lidText;
   return intro;
 }
 
