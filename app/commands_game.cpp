@@ -204,14 +204,14 @@ void RegisterGameCommands() {
         // "expect save Time at least 180": a count that only grows, like the seconds played.
         const bool atLeast = w.size() >= 6 && w[3] == "at" && w[4] == "least";
         const std::size_t valueAt = atLeast ? 5 : 3;
+        if (atLeast && SaveSystem::KindOfKey(w[2]) == KeyKind::Bool) {
+          error = "'at least' takes a save key of a whole number, not " + Quote(w[2]);
+          return nullptr;
+        }
         KeyKind kind;
         bool flag = false;
         std::int32_t number = 0;
         if (!ParseSaveValue(w[2], w[valueAt], kind, flag, number, error)) return nullptr;
-        if (atLeast && kind != KeyKind::Int) {
-          error = "'at least' takes a save key of a whole number, not " + Quote(w[2]);
-          return nullptr;
-        }
         Duration d;
         if (!ParseWithin(w, valueAt + 1, d, error)) return nullptr;
         return std::make_unique<ExpectSave>(w[2], kind, flag, number, atLeast, d);

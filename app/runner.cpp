@@ -116,13 +116,26 @@ class StdinCommands {
   std::size_t refused_ = 0;
 };
 
+// The scenes of the build for --help and a bad --scene: the game's in build order, then
+// the test and developer scenes.
+std::string SceneList() {
+  std::string game, test;
+  const int first = engine::SceneManager::BuildIndexOf(game::kFirstTestScene);
+  for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+    std::string& to = first >= 0 && i >= first ? test : game;
+    to += (to.empty() ? "" : ", ") + engine::SceneManager::NameOfBuildIndex(i);
+  }
+  return "scenes of the build (--scene NAME), in build order:\n  the game's: " + game +
+         "\n  test and developer scenes: " + (test.empty() ? "none" : test) + "\n";
+}
+
 }  // namespace
 
 static_assert(kMaxFrames == 1073741824, "the usage text and the README name the longest run");
 
 std::string Usage() {
   return "usage: clockworld [options]   (a run needs --frames, --seconds or --script)\n"
-         "  --scene NAME     start in this scene (default: build index 0)\n"
+         "  --scene NAME     start in this scene (default: build index 0; listed below)\n"
          "  --script FILE    play the input script FILE and check its expects; without\n"
          "                   --frames or --seconds the run ends with the script; '-' reads\n"
          "                   the commands from standard input as the run goes (play by\n"
@@ -237,7 +250,8 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
 
 int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   if (o.help) {
-    out << Usage();
+    game::RegisterScenes();
+    out << Usage() << SceneList();
     return 0;
   }
   if (o.version) {
@@ -254,6 +268,10 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   RegisterMonkeyCommands();
   game::RegisterScenes();
   game::RegisterScriptCommands();
+  if (!o.scene.empty() && engine::SceneManager::BuildIndexOf(o.scene) < 0) {
+    err << "clockworld: no scene named " << Quote(o.scene) << " in the build\n" << SceneList();
+    return 2;
+  }
 
   Script script;
   const bool fromInput = o.script == "-";
