@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -136,7 +138,16 @@ bool ClipToScreen(const PixelBox& p, int width, int height, LookItem& item) {
 
 class Looker {
  public:
-  explicit Looker(LookResult& out) : out_(out), main_(Camera::main()) {}
+  explicit Looker(LookResult& out) : out_(out), main_(Camera::main()) {
+    // Cameras of their own layers (a menu's), drawn over the main one, in falling depth:
+    // where "tap on" aims through them. One that draws every layer stands in for a
+    // full-screen effect and shows nothing of its own.
+    for (Camera* cam : Camera::allCameras()) {
+      if (cam != main_ && cam->cullingMask != -1) layered_.push_back(cam);
+    }
+    std::stable_sort(layered_.begin(), layered_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() > b->depth(); });
+  }
 
   void Walk(GameObject* go, std::vector<LookItem>& camera, std::vector<LookItem>& overlay) {
     if (!go->activeInHierarchy()) return;
@@ -160,8 +171,15 @@ class Looker {
         } else if (main_ && root->eventCamera() == main_) {
           Add(Project(*main_, corners, 4), item, camera);
         }
-      } else if (main_ && (main_->cullingMask & (1 << go->layer())) != 0) {
-        Add(Project(*main_, Corners(WorldBox(go)), 8), item, camera);
+      } else {
+        const std::array<Vector3, 8> corners = Corners(WorldBox(go));
+        bool seen = main_ && (main_->cullingMask & (1 << go->layer())) != 0 &&
+                    Add(Project(*main_, corners, 8), item, camera);
+        for (std::size_t c = 0; !seen && c < layered_.size(); ++c) {
+          if ((layered_[c]->cullingMask & (1 << go->layer())) == 0) continue;
+          seen = Add(Project(*layered_[c], corners, 8), item, camera,
+                     layered_[c]->gameObject()->name());
+        }
       }
     }
     engine::Transform* t = go->transform();
@@ -169,13 +187,17 @@ class Looker {
   }
 
  private:
-  void Add(std::optional<PixelBox> p, LookItem& item, std::vector<LookItem>& to) {
-    item.view = "camera";
-    if (p && ClipToScreen(*p, out_.screenWidth, out_.screenHeight, item)) to.push_back(item);
+  bool Add(std::optional<PixelBox> p, LookItem& item, std::vector<LookItem>& to,
+           std::string view = "camera") {
+    item.view = std::move(view);
+    if (!p || !ClipToScreen(*p, out_.screenWidth, out_.screenHeight, item)) return false;
+    to.push_back(item);
+    return true;
   }
 
   LookResult& out_;
   Camera* main_;
+  std::vector<Camera*> layered_;
 };
 
 std::string Escaped(const std::string& text) {

@@ -8,9 +8,12 @@
 namespace app {
 
 // What the screen shows at this frame, since nothing is drawn: every object in view of
-// the main camera or on an overlay canvas that has a collider, a sprite or a text.
+// the main camera (or of a camera of its own layers, as a menu has) or on an overlay
+// canvas that has a collider, a sprite or a text.
 struct LookItem {
-  std::string view;  // "camera" (the main camera) or "overlay" (an overlay canvas)
+  // "camera" (the main camera), "overlay" (an overlay canvas), or the name of a camera
+  // that draws layers of its own over the main one ("SettingsCam" for the menu).
+  std::string view;
   std::string path;  // from the scene's root, as "tap on" and "activate" take it
   // Screen pixels, y from the bottom, clipped to the screen.
   int x = 0, y = 0, width = 0, height = 0;
