@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -75,8 +76,10 @@ bool WhatItShows(const GameObject* go, LookItem& item) {
     item.text = uiText->text();
   const auto* collider = go->GetComponent<engine::Collider>();
   const auto* collider2d = go->GetComponent<engine::Collider2D>();
-  item.collider = (collider && collider->isActiveAndEnabled()) ||
-                  (collider2d && collider2d->isActiveAndEnabled());
+  // Sensors stand on the layer no ray cast hits: nothing a player can tap.
+  static const int kSensorLayer = engine::LayerMask::NameToLayer("Ignore Raycast");
+  item.collider = go->layer() != kSensorLayer && ((collider && collider->isActiveAndEnabled()) ||
+                                                  (collider2d && collider2d->isActiveAndEnabled()));
   return item.collider || !item.sprite.empty() || !item.text.empty();
 }
 

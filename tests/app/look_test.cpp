@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
@@ -82,6 +83,9 @@ TEST_F(LookTest, ListsWhatIsInViewWithItsPixelsSpriteTextAndCollider) {
   Sprited("FarRight", {20, 0, 0});
   Sprited("Faded", {0, 0, 0})->GetComponent<engine::SpriteRenderer>()->color.a = 0;
   Make("Empty");  // nothing to see or tap
+  GameObject* sensor = Make("Sensor");
+  sensor->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+  sensor->AddComponent<engine::BoxCollider>();  // no ray reaches it: nothing to tap
   StepFrames(1);
 
   const app::LookResult look = app::LookAtScreen();
@@ -100,7 +104,7 @@ TEST_F(LookTest, ListsWhatIsInViewWithItsPixelsSpriteTextAndCollider) {
   const app::LookItem* text = Item(look, "Face/Label");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, "3:00");
-  for (const char* gone : {"Hidden", "FarRight", "Faded", "Empty"})
+  for (const char* gone : {"Hidden", "FarRight", "Faded", "Empty", "Sensor"})
     EXPECT_EQ(Item(look, gone), nullptr) << gone;
 }
 
