@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,7 +70,10 @@ bool WhatItShows(const GameObject* go, LookItem& item) {
       image->color().a > 0)
     item.sprite = SpriteName(*image->sprite());
   const auto* typeset = go->GetComponent<engine::TypesetBase>();
-  if (typeset && typeset->isActiveAndEnabled() && typeset->color().a > 0)
+  // A world text draws through its mesh renderer, which a label may have switched off.
+  const auto* textRenderer = go->GetComponent<engine::MeshRenderer>();
+  if (typeset && typeset->isActiveAndEnabled() && typeset->color().a > 0 &&
+      (!textRenderer || textRenderer->enabled()))
     item.text = typeset->text();
   const auto* uiText = go->GetComponent<engine::Text>();
   if (item.text.empty() && uiText && uiText->isActiveAndEnabled() && uiText->color().a > 0)
