@@ -95,12 +95,18 @@ class ExpectSaveBytes final : public ExpectStep {
   std::size_t bytes_;
 };
 
-// Holds when the save file in the data folder holds the key with that value; a missing
-// file or key never holds.
+// Holds when the save file in the data folder holds the key with that value (or, for a
+// number read "at least", that value or more); a missing file or key never holds.
 class ExpectSave final : public ExpectStep {
  public:
-  ExpectSave(std::string key, KeyKind kind, bool flag, std::int32_t number, Duration within)
-      : ExpectStep(within), key_(std::move(key)), kind_(kind), flag_(flag), number_(number) {}
+  ExpectSave(std::string key, KeyKind kind, bool flag, std::int32_t number, bool atLeast,
+             Duration within)
+      : ExpectStep(within),
+        key_(std::move(key)),
+        kind_(kind),
+        flag_(flag),
+        number_(number),
+        atLeast_(atLeast) {}
   bool Holds(ScriptRun&) override {
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     if (!file) return false;
@@ -116,7 +122,7 @@ class ExpectSave final : public ExpectStep {
       return v && *v == flag_;
     }
     const std::int32_t* v = ints.Find(key_);
-    return v && *v == number_;
+    return v && (atLeast_ ? *v >= number_ : *v == number_);
   }
 
  private:
@@ -124,6 +130,7 @@ class ExpectSave final : public ExpectStep {
   KeyKind kind_;
   bool flag_;
   std::int32_t number_;
+  bool atLeast_;
 };
 
 class ExpectRoom final : public ExpectStep {
@@ -194,13 +201,20 @@ void RegisterGameCommands() {
           error = "'expect save' takes a save key and its value";
           return nullptr;
         }
+        // "expect save Time at least 180": a count that only grows, like the seconds played.
+        const bool atLeast = w.size() >= 6 && w[3] == "at" && w[4] == "least";
+        const std::size_t valueAt = atLeast ? 5 : 3;
+        if (atLeast && SaveSystem::KindOfKey(w[2]) == KeyKind::Bool) {
+          error = "'at least' takes a save key of a whole number, not " + Quote(w[2]);
+          return nullptr;
+        }
         KeyKind kind;
         bool flag = false;
         std::int32_t number = 0;
-        if (!ParseSaveValue(w[2], w[3], kind, flag, number, error)) return nullptr;
+        if (!ParseSaveValue(w[2], w[valueAt], kind, flag, number, error)) return nullptr;
         Duration d;
-        if (!ParseWithin(w, 4, d, error)) return nullptr;
-        return std::make_unique<ExpectSave>(w[2], kind, flag, number, d);
+        if (!ParseWithin(w, valueAt + 1, d, error)) return nullptr;
+        return std::make_unique<ExpectSave>(w[2], kind, flag, number, atLeast, d);
       });
   ScriptCommands::RegisterExpect(
       "savebytes", [](const Words& w, std::string& error) -> std::unique_ptr<ScriptStep> {

@@ -13,6 +13,7 @@ namespace app {
 void RegisterInputCommands();  // commands_input.cpp
 void RegisterAudioCommands();  // commands_audio.cpp
 void RegisterSceneCommands();  // commands_scene.cpp: scene, activate, expect text
+void RegisterLookCommands();   // commands_look.cpp: look
 // Commands that need the game's own services (the save file, the rooms).
 void RegisterGameCommands();    // commands_game.cpp: savefile, expect save, expect room
 void RegisterMonkeyCommands();  // commands_monkey.cpp: monkey, expect unblocked

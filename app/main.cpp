@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +11,7 @@ int main(int argc, char** argv) {
   app::RunnerOptions options;
   int status = app::ParseOptions(args, options, std::cerr);
   if (status >= 0) return status;
+  // A person typing the commands gets a prompt; a pipe does not.
+  options.prompt = options.script == "-" && isatty(STDIN_FILENO);
   return app::RunGame(options, std::cout, std::cerr);
 }

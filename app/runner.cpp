@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <set>
@@ -79,15 +80,66 @@ int CheckRunLength(const RunnerOptions& o, std::ostream& err) {
   return -1;
 }
 
+// The commands of "--script -", read a line at a time when the script has run out. A
+// refused line is reported and skipped (a person retypes it); the run's status counts it.
+class StdinCommands {
+ public:
+  StdinCommands(std::istream& in, std::ostream* prompt) : in_(in), prompt_(prompt) {}
+  bool ended() const { return ended_; }
+  std::size_t refused() const { return refused_; }
+
+  void ReadInto(Script& script, std::ostream& err) {
+    if (prompt_) *prompt_ << "> " << std::flush;
+    std::string line;
+    if (!std::getline(in_, line)) {
+      ended_ = true;
+      return;
+    }
+    ++number_;
+    try {
+      Script one = Script::Parse(line, "-");
+      for (auto& step : one.steps) {
+        step->line = number_;
+        script.steps.push_back(std::move(step));
+      }
+    } catch (const ScriptError& e) {
+      ++refused_;
+      err << "-:" << number_ << ": " << e.reason << " (line skipped)\n";
+    }
+  }
+
+ private:
+  std::istream& in_;
+  std::ostream* prompt_;
+  bool ended_ = false;
+  int number_ = 0;
+  std::size_t refused_ = 0;
+};
+
+// The scenes of the build for --help and a bad --scene: the game's in build order, then
+// the test and developer scenes.
+std::string SceneList() {
+  std::string game, test;
+  const int first = engine::SceneManager::BuildIndexOf(game::kFirstTestScene);
+  for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+    std::string& to = first >= 0 && i >= first ? test : game;
+    to += (to.empty() ? "" : ", ") + engine::SceneManager::NameOfBuildIndex(i);
+  }
+  return "scenes of the build (--scene NAME), in build order:\n  the game's: " + game +
+         "\n  test and developer scenes: " + (test.empty() ? "none" : test) + "\n";
+}
+
 }  // namespace
 
 static_assert(kMaxFrames == 1073741824, "the usage text and the README name the longest run");
 
 std::string Usage() {
   return "usage: clockworld [options]   (a run needs --frames, --seconds or --script)\n"
-         "  --scene NAME     start in this scene (default: build index 0)\n"
+         "  --scene NAME     start in this scene (default: build index 0; listed below)\n"
          "  --script FILE    play the input script FILE and check its expects; without\n"
-         "                   --frames or --seconds the run ends with the script\n"
+         "                   --frames or --seconds the run ends with the script; '-' reads\n"
+         "                   the commands from standard input as the run goes (play by\n"
+         "                   hand: type 'look' to see the screen)\n"
          "  --frames N       stop after N frames (1 to 1073741824)\n"
          "  --seconds S      stop after S seconds of game time\n"
          "  --fps N          frames per second of the fixed frame step (default 30)\n"
@@ -201,7 +253,8 @@ int ParseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::os
 
 int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   if (o.help) {
-    out << Usage();
+    game::RegisterScenes();
+    out << Usage() << SceneList();
     return 0;
   }
   if (o.version) {
@@ -213,13 +266,21 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   RegisterInputCommands();
   RegisterAudioCommands();
   RegisterSceneCommands();
+  RegisterLookCommands();
   RegisterGameCommands();
   RegisterMonkeyCommands();
   game::RegisterScenes();
   game::RegisterScriptCommands();
+  if (!o.scene.empty() && engine::SceneManager::BuildIndexOf(o.scene) < 0) {
+    err << "clockworld: no scene named " << Quote(o.scene) << " in the build\n" << SceneList();
+    return 2;
+  }
 
   Script script;
-  if (!o.script.empty()) {
+  const bool fromInput = o.script == "-";
+  if (fromInput) {
+    script.file = "-";
+  } else if (!o.script.empty()) {
     try {
       script = Script::Load(o.script);
     } catch (const ScriptError& e) {
@@ -236,6 +297,8 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   }
 
   ScriptRun run(o.fps);
+  run.out = &out;
+  StdinCommands stdinCommands(o.input ? *o.input : std::cin, o.prompt ? &err : nullptr);
   std::map<std::string, int> sceneLoads;
   // For the summary: rooms in the order entered, sound posts, save writes.
   std::vector<std::string> roomsEntered;
@@ -317,6 +380,12 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
         ++cursor;
       }
       if (exitCode) break;
+      // Typed commands come one line at a time: the frames wait for the next.
+      if (fromInput && cursor >= script.steps.size() && !stdinCommands.ended()) {
+        out << std::flush;
+        stdinCommands.ReadInto(script, err);
+        continue;
+      }
       bool scriptDone = cursor >= script.steps.size();
       if (!limited && scriptDone) break;
       if (framesRun >= frameLimit) {
@@ -339,6 +408,11 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       lastRoom = room;
     }
 
+    if (exitCode == 0 && stdinCommands.refused() > 0) {
+      failure = fmt::format("clockworld: {} of standard input refused",
+                            Plural(stdinCommands.refused(), "line"));
+      exitCode = 2;
+    }
     // A run that stepped no frame and held no expect tested nothing: never "ok".
     if (exitCode == 0 && framesRun == 0 && run.expectsHeld == 0) {
       failure = "clockworld: the run did nothing: no frame ran and no expect held";

@@ -10,7 +10,11 @@ namespace app {
 
 struct RunnerOptions {
   std::string scene;   // empty: build index 0
-  std::string script;  // empty: no script
+  std::string script;  // empty: no script; "-": commands read from `input` as the run goes
+  // Where "--script -" reads its commands (null: standard input), and whether to prompt
+  // for each on standard error (a person at a terminal).
+  std::istream* input = nullptr;
+  bool prompt = false;
   // Stop after this many frames (-1: not given), or after this much game time (-1: not
   // given); with neither, when the script ends. ParseOptions keeps both within kMaxFrames
   // and refuses a run with no length and no script.

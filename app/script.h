@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,8 @@ class ScriptRun {
   std::vector<std::string> log;
   std::size_t logCursor = 0;
   std::size_t expectsHeld = 0;
+  // Where "look" writes what the screen shows; null: nowhere (the trace still has it).
+  std::ostream* out = nullptr;
 
  private:
   int fps_;

@@ -68,6 +68,23 @@ def turn(direction):
 LEAVE = ["wait 2s", "tap 120 960", "expect room _01_Hub within 6s"]
 
 
+def waited_in_levels(text):
+    """Seconds the script's waits last from the level's start on: play time counts from
+    there (the title does not count), so the save's "Time" is at least that much, less a
+    second for each level scene whose counter starts anew (1927 and 1932)."""
+    start = index(text, "expect scene Level1")
+    seconds = 0.0
+    for line in text[start:]:
+        word = line.split()
+        if len(word) == 2 and word[0] == "wait":
+            seconds += float(word[1][:-1]) if word[1].endswith("s") else int(word[1]) / 30
+    return seconds
+
+
+def time_at_least(seconds):
+    return f"expect save Time at least {int(seconds) - 2}"
+
+
 def first_half(sister):
     """The new game, the clock shop's calendar and the well: the hub ends facing the well."""
     out = [line for line in lines("new_game_" + sister)[1:] if not line.startswith("#")]
@@ -122,7 +139,8 @@ def second_half(sister):
 
 def make(sister):
     head = HEAD.format(first="first" if sister == "brenna" else "second").split("\n")
-    return "\n".join(head + first_half(sister) + second_half(sister)) + "\n"
+    out = first_half(sister) + second_half(sister)
+    return "\n".join(head + out + [time_at_least(waited_in_levels(out))]) + "\n"
 
 
 STOP_HEAD = """# scene: TitleScreen_New
@@ -143,7 +161,8 @@ RESUME_HEAD = """# scene: TitleScreen_New
 def make_stop():
     out = STOP_HEAD.split("\n") + first_half("brenna")
     out += ["expect save 01.Calendar true", "expect save 01.Well true",
-            "expect save 01.GotButton true", "expect save 01.Dir 2", "expect savebytes 1024"]
+            "expect save 01.GotButton true", "expect save 01.Dir 2", "expect savebytes 1024",
+            time_at_least(waited_in_levels(first_half("brenna")) + 1)]
     return "\n".join(out) + "\n"
 
 
@@ -156,6 +175,9 @@ def make_resume():
             "# Restored, not played again: the machine open, the chest empty.",
             "expect active TrumpetWell"]
     out += LEAVE + second_half("brenna")
+    # The seconds of the first run go on counting in the second.
+    played = waited_in_levels(first_half("brenna")) + waited_in_levels(out)
+    out.append(time_at_least(played))
     return "\n".join(out) + "\n"
 
 

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds a release and plays the first sister's playthrough headless, from the title
 # through the whole of 1927 to the train into 1932, printing a summary (rooms entered,
-# progress saved, sound posts, save writes, frames and the speed against real time). It
+# progress saved, sound events, save writes, frames and the speed against real time). It
 # plays on an empty data folder of its own, removed afterwards, so the user's saved game
-# is never touched.
+# is never touched. Further arguments go to the runner (tools/play.sh --verbose).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh play
 jobs=$(nproc)
-cmake --preset release -DCLOCKWORLD_TESTS=OFF >/dev/null
+# Only the runner: the benchmarks come along where their library is already installed.
+benchmarks=OFF
+if dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
+  benchmarks=ON
+fi
+cmake --preset release -DCLOCKWORLD_TESTS=OFF -DCLOCKWORLD_BENCHMARKS="$benchmarks" >/dev/null
 cmake --build --preset release -j "$jobs" --target clockworld
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -1,6 +1,8 @@
 #include "scenes/level1/calendar_piece.h"
 
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "levels/level1/rotate_day_wheel.h"
 #include "levels/level1/trigger_date.h"
 #include "puzzles/drag_calendar_door.h"
+#include "scenes/pieces/clue_sprite.h"
 
 namespace game {
 
@@ -54,9 +57,33 @@ constexpr Vector3 kFirstDay{0.45f, -0.6f, 0};
 constexpr std::array<const char*, 12> kMonths{"I",   "II",   "III", "IV", "V",  "VI",
                                               "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
+// The weekday wheel's faces, anticlockwise from Monday at the top.
+constexpr std::array<const char*, 7> kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr float kFaceRadius = 0.3f;  // a wheel's painted faces from its axle
+constexpr float kFaceSize = 0.2f;
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A small painted number on the door.
+void Label(SceneNode node, const std::string& text) {
+  node.Add<Typeset>([&](Typeset& t) {
+    t.SetFontSize(1.2f);
+    t.SetAlignment(TextAlignment::Center);
+    t.SetEnableWordWrapping(false);
+    t.SetText(text);
+  });
+}
+
 std::shared_ptr<Sprite> NoteSprite() {
   auto texture = std::make_shared<Texture2D>(300, 400, "CalendarNote");
-  return Sprite::Create(texture, Rect(0, 0, 300, 400));
+  auto sprite = Sprite::Create(texture, Rect(0, 0, 300, 400));
+  sprite->name = texture->name;
+  return sprite;
 }
 
 SceneNode Box(SceneNode node, const Vector3& size, bool trigger = false) {
@@ -94,28 +121,11 @@ SceneNode FlatWheel(SceneBuilder& b, GameObject* door, const char* name, const V
 
 }  // namespace
 
-CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vector3& hinge) {
-  CalendarPiece out;
-  SceneNode root = b.Object("Calendar", parent).At(hinge);
-  out.root = root;
-  out.manager = root.Child("CalendarManager").Add<CalendarManager>();
+namespace {
 
-  SceneNode door = Box(root.Child("Door").Layer("CastOrder0").Tag("SwipeBlock"),
-                       {L::kDoorWidth, L::kDoorHeight, 0.1f});
-  door->GetComponent<BoxCollider>()->center = {L::kDoorWidth / 2, 0, 0.05f};
-  out.door = door.Add<DragCalendarDoor>([](DragCalendarDoor& d) {
-    d.minAng = 0;
-    d.maxAng = 30;
-    d.speed = 8;
-    d.sound = "_01house_opening_door";
-    d.doorIdentifier = DoorIdentifier::Calendar;
-  });
-  GameObject* face = door.Child("Face").At({L::kDoorWidth / 2, 0, -0.01f});
-  GameObject* back = door.Child("Back").At({L::kDoorWidth / 2, 0, 0.11f});
-  GameObject* latch = door.Child("Latch").At({L::kDoorWidth - 0.1f, 0, -0.05f});
-
-  // The month drum rolls about the door's right axis: its axle turns the drum's local z
-  // onto it, so the drum's own turn is all about z.
+// The month drum rolls about the door's right axis: its axle turns the drum's local z
+// onto it, so the drum's own turn is all about z.
+void BuildMonthDrum(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode axle = door.Child("DrumAxle").At(kDrumAxle).Rotated({0, 90, 0});
   SceneNode drum = Box(axle.Child("MonthDrum").Layer("CastOrder0").Tag("SwipeBlock"),
                        {2 * kDrumRadius, 2 * kDrumRadius, kDrumLength});
@@ -148,27 +158,53 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
     w.doorForward = door->transform();
     w.visThreshold = 30;
   });
+}
 
-  // Weekdays are painted anticlockwise from Monday at the top; Friday's peg comes to the
-  // top three steps on.
+// Weekdays are painted anticlockwise from Monday at the top; Friday's peg comes to the
+// top three steps on.
+void BuildWeekdayWheel(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode weekday = FlatWheel(b, door, "WeekdayWheel", kWeekdayWheel);
   Peg(b, weekday, "C2", 90 - L::kFridayAngle);
   out.weekdayReader = Reader(b, door, "WeekdayReader", kWeekdayWheel + Vector3(0, kPegRadius, 0),
                              "C2", out.manager);
   out.weekday = weekday.Add<RotateCalendarMonthWheel>(
       [&](RotateCalendarMonthWheel& w) { w.trigger = out.weekdayReader->gameObject(); });
+  for (int k = 0; k < 7; ++k) {
+    const std::string day = kWeekdays[static_cast<std::size_t>(k)];
+    const float r = (90 + 360.0f / 7 * static_cast<float>(k)) * kDegrees;
+    weekday.Child(day)
+        .At({kFaceRadius * std::cos(r), kFaceRadius * std::sin(r), -0.03f})
+        .Add<SpriteRenderer>([&](SpriteRenderer& sr) {
+          sr.sprite = ClueSprite("calendar_weekday_" + Lower(day), kFaceSize);
+        });
+  }
+}
 
-  // The year's last digit: a sensor that no date trigger reads.
+// The year's last digit: a sensor that no date trigger reads.
+void BuildYearWheel(SceneBuilder& b, SceneNode door, CalendarPiece& out) {
   SceneNode year = FlatWheel(b, door, "YearWheel", kYearWheel);
   GameObject* yearSensor = door.Child("YearSensor").At(kYearWheel + Vector3(0, kPegRadius, 0));
   out.year = year.Add<RotateCalendarWheel>([&](RotateCalendarWheel& w) { w.trigger = yearSensor; });
+  // Its digits anticlockwise from 0 at the top, like the weekdays.
+  for (int d = 0; d < 10; ++d) {
+    const float r = (90 + 36.0f * static_cast<float>(d)) * kDegrees;
+    Label(year.Child(fmt::format("Digit{}", d))
+              .At({kFaceRadius * std::cos(r), kFaceRadius * std::sin(r), -0.03f}),
+          std::to_string(d));
+  }
+}
 
+// The 31 day slots in weeks of seven, and the marker dragged onto one of them; returns
+// the marker.
+SceneNode BuildDays(SceneNode door, CalendarPiece& out) {
   SceneNode days = door.Child("Days").At({0, 0, kDaysZ});
   Transform* right = nullptr;
   for (int i = 0; i < L::kDays; ++i) {
     const Vector3 at = kFirstDay + Vector3(kDayPitchX * static_cast<float>(i % 7),
                                            -kDayPitchY * static_cast<float>(i / 7), 0);
-    GameObject* day = days.Child(fmt::format("Day{:02}", i + 1)).At(at);
+    SceneNode day = days.Child(fmt::format("Day{:02}", i + 1)).At(at);
+    // The slot's number, on a child: the marker reads the slots' own positions.
+    Label(day.Child("Label").At({0, 0, -0.01f}), std::to_string(i + 1));
     if (i == L::kRightDay) right = day->transform();
   }
   SceneNode marker =
@@ -178,14 +214,11 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
     m.rightDay = right;
   });
 
-  out.sides = root.Child("DoorSides").Add<CalendarDoorSideManager>([&](CalendarDoorSideManager& s) {
-    s.forwardPointer = door->transform();
-    s.frontObjects = {Ref<GameObject>(face)};
-    s.backObject = {Ref<GameObject>(back)};
-    s.visibility = 0;
-  });
+  return marker;
+}
 
-  // Behind the leaf, out of reach until the door swings open.
+// Behind the leaf, out of reach until the door swings open.
+void BuildWin(SceneNode root, CalendarPiece& out) {
   auto sprite = NoteSprite();
   SceneNode win = Box(root.Child("Win").At({L::kDoorWidth / 2, 0, 0.5f}).Layer("CastOrder0"),
                       {1.2f, 1.2f, 0.1f});
@@ -200,6 +233,43 @@ CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vect
   item->hideThis.spriteRenderers.emplace_back(art);
   win.Add<ClickAndShowUIItem>();
   out.win = win;
+}
+
+}  // namespace
+
+CalendarPiece BuildCalendarPiece(SceneBuilder& b, GameObject* parent, const Vector3& hinge) {
+  CalendarPiece out;
+  SceneNode root = b.Object("Calendar", parent).At(hinge);
+  out.root = root;
+  out.manager = root.Child("CalendarManager").Add<CalendarManager>();
+
+  SceneNode door = Box(root.Child("Door").Layer("CastOrder0").Tag("SwipeBlock"),
+                       {L::kDoorWidth, L::kDoorHeight, 0.1f});
+  door->GetComponent<BoxCollider>()->center = {L::kDoorWidth / 2, 0, 0.05f};
+  out.door = door.Add<DragCalendarDoor>([](DragCalendarDoor& d) {
+    d.minAng = 0;
+    d.maxAng = 30;
+    d.speed = 8;
+    d.sound = "_01house_opening_door";
+    d.doorIdentifier = DoorIdentifier::Calendar;
+  });
+  GameObject* face = door.Child("Face").At({L::kDoorWidth / 2, 0, -0.01f});
+  GameObject* back = door.Child("Back").At({L::kDoorWidth / 2, 0, 0.11f});
+  GameObject* latch = door.Child("Latch").At({L::kDoorWidth - 0.1f, 0, -0.05f});
+
+  BuildMonthDrum(b, door, out);
+  BuildWeekdayWheel(b, door, out);
+  BuildYearWheel(b, door, out);
+  SceneNode marker = BuildDays(door, out);
+
+  out.sides = root.Child("DoorSides").Add<CalendarDoorSideManager>([&](CalendarDoorSideManager& s) {
+    s.forwardPointer = door->transform();
+    s.frontObjects = {Ref<GameObject>(face)};
+    s.backObject = {Ref<GameObject>(back)};
+    s.visibility = 0;
+  });
+
+  BuildWin(root, out);
 
   CalendarManager& m = *out.manager;
   m.win = out.win;

@@ -26,6 +26,7 @@
 #include "framework/story/intro.h"
 #include "framework/story/intro_cam.h"
 #include "framework/story/intro_scene_switch.h"
+#include "scenes/pieces/clue_sprite.h"
 
 namespace game {
 
@@ -65,6 +66,110 @@ Spiral* AddSpiral(SceneNode& funnel, const std::string& name, float offset) {
   });
 }
 
+// The clock's dial and hands, which the intro turns, winds and reads.
+struct IntroDial {
+  GameObject* body = nullptr;
+  Clock* clock = nullptr;
+  ClockHandDrag* drag = nullptr;
+  GameObject* faceBrenna = nullptr;
+  GameObject* faceIsolde = nullptr;
+};
+
+// The lid over the dial, its swing and the text on it.
+struct IntroLid {
+  GameObject* lid = nullptr;
+  GameObject* lidText = nullptr;
+  RotateLid* rotateLid = nullptr;
+};
+
+// The body of the clock: its dial with each sister's face, the hands, and the minute
+// hand's drag.
+IntroDial BuildIntroDial(SceneNode room) {
+  IntroDial out;
+  SceneNode body = room.Child("Body");
+  out.body = body;
+  body.Add<SpriteRenderer>();
+  SceneNode dial = body.Child("Dial");
+  Clock* clock = dial.Add<Clock>();
+  dial.Add<SoundWheel>([](SoundWheel& w) {
+    w.brennaSound = "intro_drag_hand_iso";
+    w.isoldeSound = "intro_drag_hand_iso";
+  });
+  dial.Add<SetClockTime>([](SetClockTime& s) {
+    s.brennaStartTime = kStartTime;
+    s.isoldeStartTime = kStartTime;
+  });
+  // Each sister's face is painted with the time the clock wants: the puzzle's one clue.
+  const std::string hour = "_hour_" + std::to_string(static_cast<int>(kTriggerTime.hour));
+  SceneNode faceBrenna = dial.Child("FaceBrenna");
+  faceBrenna.Add<SpriteRenderer>([&](SpriteRenderer& s) {
+    s.sprite = ClueSprite("intro_face_brenna" + hour, 2 * kDialRadius);
+  });
+  SceneNode faceIsolde = dial.Child("FaceIsolde");
+  faceIsolde.Add<SpriteRenderer>([&](SpriteRenderer& s) {
+    s.sprite = ClueSprite("intro_face_isolde" + hour, 2 * kDialRadius);
+  });
+  SceneNode hourHand = dial.Child("HourHand").At({0, 0, -0.04f});
+  hourHand.Add<SpriteRenderer>();
+  SceneNode minuteHand = dial.Child("MinuteHand").At({0, 0, -0.08f}).Layer(kCast);
+  minuteHand.Add<SpriteRenderer>();
+  minuteHand.Add<BoxCollider>([](BoxCollider& c) {
+    c.center = {0, kMinuteHandLength * 0.5f, 0};
+    c.size = {0.5f, kMinuteHandLength, 0.1f};
+  });
+  dial.Add<ClockHandles>([&](ClockHandles& h) {
+    h.clock = clock;
+    h.hourHandle.transform = hourHand->transform();
+    h.minuteHandle.transform = minuteHand->transform();
+  });
+  ClockHandDrag* drag =
+      dial.Add<ClockHandDrag>([&](ClockHandDrag& d) { d.minuteHand = minuteHand->transform(); });
+
+  out.clock = clock;
+  out.drag = drag;
+  out.faceBrenna = faceBrenna;
+  out.faceIsolde = faceIsolde;
+  return out;
+}
+
+// Hinged on the dial's left edge; at 180 degrees its plate lies over the dial. Returns the
+// lid's swing.
+IntroLid BuildIntroLid(SceneNode body) {
+  SceneNode lid =
+      body.Child("Lid").At({-kDialRadius, 0, kLidFront}).Rotated({0, 180, 0}).Layer(kCast);
+  lid.Add<MeshRenderer>();
+  lid.Add<BoxCollider>([](BoxCollider& c) {
+    c.center = {-kDialRadius, 0, 0};
+    c.size = {2 * kDialRadius, 2 * kDialRadius, 0.1f};
+  });
+  RotateLid* rotateLid = lid.Add<RotateLid>([](RotateLid& l) {
+    l.closedAngle = 190;
+    l.minAng = 180;
+    l.maxAng = 300;
+    l.speed = 8;
+  });
+  SceneNode lidText = lid.Child("LidText").At({-kDialRadius, 0, 0.06f});
+  lidText.Add<Typeset>();
+
+  return {lid, lidText, rotateLid};
+}
+
+// The winding part on top, turned by horizontal drags.
+WindUpClock* BuildIntroWindUp(SceneNode body) {
+  SceneNode windUp = body.Child("WindUp").At({0, kWindUpHeight, 0}).Layer(kCast);
+  windUp.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.8f, 0.8f, 0.8f}; });
+  windUp.Add<SoundWheel>([](SoundWheel& w) {
+    w.brennaSound = "intro_wind_tick";
+    w.isoldeSound = "intro_wind_tick";
+  });
+  WindUpClock* winder = windUp.Add<WindUpClock>([](WindUpClock& w) {
+    w.speed = 10;
+    w.toAnchor = {0, 0, 8};
+  });
+
+  return winder;
+}
+
 }  // namespace
 
 Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
@@ -87,65 +192,11 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
   intro->fadeTiming = {2, 0.5f, 0, 2};
   intro->forAmb = forAmb;
 
-  SceneNode body = room.Child("Body");
-  body.Add<SpriteRenderer>();
-  SceneNode dial = body.Child("Dial");
-  Clock* clock = dial.Add<Clock>();
-  dial.Add<SoundWheel>([](SoundWheel& w) {
-    w.brennaSound = "intro_drag_hand_iso";
-    w.isoldeSound = "intro_drag_hand_iso";
-  });
-  dial.Add<SetClockTime>([](SetClockTime& s) {
-    s.brennaStartTime = kStartTime;
-    s.isoldeStartTime = kStartTime;
-  });
-  SceneNode faceBrenna = dial.Child("FaceBrenna");
-  faceBrenna.Add<SpriteRenderer>();
-  SceneNode faceIsolde = dial.Child("FaceIsolde");
-  faceIsolde.Add<SpriteRenderer>();
-  SceneNode hourHand = dial.Child("HourHand").At({0, 0, -0.04f});
-  hourHand.Add<SpriteRenderer>();
-  SceneNode minuteHand = dial.Child("MinuteHand").At({0, 0, -0.08f}).Layer(kCast);
-  minuteHand.Add<SpriteRenderer>();
-  minuteHand.Add<BoxCollider>([](BoxCollider& c) {
-    c.center = {0, kMinuteHandLength * 0.5f, 0};
-    c.size = {0.5f, kMinuteHandLength, 0.1f};
-  });
-  dial.Add<ClockHandles>([&](ClockHandles& h) {
-    h.clock = clock;
-    h.hourHandle.transform = hourHand->transform();
-    h.minuteHandle.transform = minuteHand->transform();
-  });
-  ClockHandDrag* drag =
-      dial.Add<ClockHandDrag>([&](ClockHandDrag& d) { d.minuteHand = minuteHand->transform(); });
-
-  // Hinged on the dial's left edge; at 180 degrees its plate lies over the dial.
-  SceneNode lid =
-      body.Child("Lid").At({-kDialRadius, 0, kLidFront}).Rotated({0, 180, 0}).Layer(kCast);
-  lid.Add<MeshRenderer>();
-  lid.Add<BoxCollider>([](BoxCollider& c) {
-    c.center = {-kDialRadius, 0, 0};
-    c.size = {2 * kDialRadius, 2 * kDialRadius, 0.1f};
-  });
-  RotateLid* rotateLid = lid.Add<RotateLid>([](RotateLid& l) {
-    l.closedAngle = 190;
-    l.minAng = 180;
-    l.maxAng = 300;
-    l.speed = 8;
-  });
-  SceneNode lidText = lid.Child("LidText").At({-kDialRadius, 0, 0.06f});
-  lidText.Add<Typeset>();
-
-  SceneNode windUp = body.Child("WindUp").At({0, kWindUpHeight, 0}).Layer(kCast);
-  windUp.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.8f, 0.8f, 0.8f}; });
-  windUp.Add<SoundWheel>([](SoundWheel& w) {
-    w.brennaSound = "intro_wind_tick";
-    w.isoldeSound = "intro_wind_tick";
-  });
-  WindUpClock* winder = windUp.Add<WindUpClock>([](WindUpClock& w) {
-    w.speed = 10;
-    w.toAnchor = {0, 0, 8};
-  });
+  const IntroDial dial = BuildIntroDial(room);
+  SceneNode body(b, dial.body);
+  Clock* clock = dial.clock;
+  const IntroLid lid = BuildIntroLid(body);
+  WindUpClock* winder = BuildIntroWindUp(body);
 
   IntroSceneSwitch* sceneSwitch = room.Add<IntroSceneSwitch>([&](IntroSceneSwitch& s) {
     s.clock = clock;
@@ -173,16 +224,16 @@ Intro* BuildIntroRoom(SceneBuilder& b, RoomShell& rooms, Camera* mainCamera,
 
   intro->clock = clock;
   intro->cam = cam;
-  intro->clockLid = rotateLid;
+  intro->clockLid = lid.rotateLid;
   intro->funnel = funnel;
   intro->clockBody = body->transform();
-  intro->drag = drag;
-  intro->faceBrenna = faceBrenna;
-  intro->faceIsolde = faceIsolde;
-  intro->lid = lid;
+  intro->drag = dial.drag;
+  intro->faceBrenna = dial.faceBrenna;
+  intro->faceIsolde = dial.faceIsolde;
+  intro->lid = lid.lid;
   intro->brenna = MakeMaterial("Horvik/Lid", "LidBrenna");
   intro->isolde = MakeMaterial("Horvik/Lid", "LidIsolde");
-  intro->lidText = lidText;
+  intro->lidText = lid.lidText;
   return intro;
 }
 

@@ -137,25 +137,10 @@ void AddNote(SceneNode node, float points, const char* id) {
 
 }  // namespace
 
-void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
-  RegisterDollProperties();
-  GameObject* roomObject = house.room ? house.room->gameObject() : nullptr;
+namespace {
 
-  SceneNode root = b.Object("JackBox", roomObject).At(kBoxAt);
-  JackBox* box = root.Add<JackBox>([](JackBox& j) { j.combination = kCombination; });
-  // Woken first of the box's parts: the crank measures itself through it when it wakes.
-  MeshMatrix* flattener = root.Child("Flattener").Add<MeshMatrix>([](MeshMatrix& m) {
-    m.scale = {1, 1, 0.6f};
-  });
-
-  root.Child("Body").Scaled({1.2f, 0.7f, 1}).Add<SpriteRenderer>([](SpriteRenderer& s) {
-    s.color = Color(0.55f, 0.3f, 0.2f, 1);
-  });
-  SceneNode lid = root.Child("Lid").At({0, 0.35f, 0});
-  lid.Child("Board").Scaled({1.2f, 0.08f, 1}).Add<SpriteRenderer>();
-  box->lid = lid.get()->transform();
-
-  // The doll stands on the box's floor; its head and tap target ride the spring's end.
+// The doll stands on the box's floor; its head and tap target ride the spring's end.
+void BuildJackDoll(SceneNode root, JackBox* box, MeshMatrix* flattener) {
   SceneNode doll = root.Child("Doll").At({0, -0.25f, 0});
   doll.Add<MeshFilter>([](MeshFilter& f) { f.SetSharedMesh(SpringMesh()); });
   doll.Add<MeshRenderer>();
@@ -176,9 +161,17 @@ void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
     p.stiffness = 0.3f;
   });
   box->jack = puppet;
+}
 
-  // The crank: the grab sphere spans A to B round the knob; C carries the centre back to
-  // the axle. Its arm (for the pins) points where the knob is.
+// The crank's arm, which the pins feel, and the crank that the notch waits for.
+struct JackCrank {
+  SceneNode crank;
+  SceneNode arm;
+};
+
+// The crank: the grab sphere spans A to B round the knob; C carries the centre back to
+// the axle. Its arm (for the pins) points where the knob is.
+JackCrank BuildJackCrank(SceneNode root, JackBox* box, MeshMatrix* flattener) {
   SceneNode axle = root.Child("Axle").At(kAxleAt);
   SceneNode crank = root.Child("Crank").At(kAxleAt).Rotated({0, 0, -kRestDegrees});
   SceneNode arm = crank.Child("Arm").Rotated({0, 0, 180});
@@ -206,7 +199,11 @@ void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
     h.shadow = std::make_shared<Material>(Shader::Register("Horvik/CrankShadow"));
   });
 
-  // Four pins round the axle, each on a pivot whose up points out to it.
+  return {crank, arm};
+}
+
+// Four pins round the axle, each on a pivot whose up points out to it.
+void BuildJackPins(SceneNode root, JackBox* box, SceneNode arm) {
   SceneNode pins = root.Child("Pins").At(kAxleAt);
   const char* names[] = {"PinRight", "PinTop", "PinLeft", "PinBottom"};
   for (int i = 0; i < 4; ++i) {
@@ -221,8 +218,10 @@ void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
       l.jackBox = box;
     });
   }
+}
 
-  // The knob knocks into its notch when it comes back to rest.
+// The knob knocks into its notch when it comes back to rest.
+void BuildJackNotch(SceneNode root, SceneNode crank) {
   SceneNode notch = root.Child("RestNotch").At(kAxleAt + OnCircle(kRestDegrees, kKnobRadius));
   notch.Add<BoxCollider>([](BoxCollider& c) {
     c.isTrigger = true;
@@ -235,9 +234,11 @@ void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
     t.sound = "touch_hard_wood";
     t.handle = crank.get();
   });
+}
 
-  // The ticket: its anchor rises out of the box, the ticket follows it through the
-  // flattener at the scale it grows to.
+// The ticket: its anchor rises out of the box, the ticket follows it through the
+// flattener at the scale it grows to.
+void BuildJackTicket(SceneNode root, JackBox* box, MeshMatrix* flattener) {
   SceneNode rise = root.Child("TicketRise");
   SceneNode anchor = rise.Child("Anchor").At({-0.1f, -0.1f, 0});
   auto* ticketAnim = rise.Add<Animator>([](Animator& a) { a.SetController(TicketController()); });
@@ -255,6 +256,33 @@ void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
     t.animator = ticketAnim;
     t.ticket = ticket.get();
   });
+}
+
+}  // namespace
+
+void BuildJackBoxPiece(SceneBuilder& b, const RoomFurnishing& house) {
+  RegisterDollProperties();
+  GameObject* roomObject = house.room ? house.room->gameObject() : nullptr;
+
+  SceneNode root = b.Object("JackBox", roomObject).At(kBoxAt);
+  JackBox* box = root.Add<JackBox>([](JackBox& j) { j.combination = kCombination; });
+  // Woken first of the box's parts: the crank measures itself through it when it wakes.
+  MeshMatrix* flattener = root.Child("Flattener").Add<MeshMatrix>([](MeshMatrix& m) {
+    m.scale = {1, 1, 0.6f};
+  });
+
+  root.Child("Body").Scaled({1.2f, 0.7f, 1}).Add<SpriteRenderer>([](SpriteRenderer& s) {
+    s.color = Color(0.55f, 0.3f, 0.2f, 1);
+  });
+  SceneNode lid = root.Child("Lid").At({0, 0.35f, 0});
+  lid.Child("Board").Scaled({1.2f, 0.08f, 1}).Add<SpriteRenderer>();
+  box->lid = lid.get()->transform();
+
+  BuildJackDoll(root, box, flattener);
+  const JackCrank crank = BuildJackCrank(root, box, flattener);
+  BuildJackPins(root, box, crank.arm);
+  BuildJackNotch(root, crank.crank);
+  BuildJackTicket(root, box, flattener);
 
   // The combination is written on two notes on the wall above the box, one in each
   // sister's house: the first sister reads how it begins, the second how it ends.

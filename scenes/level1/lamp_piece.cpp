@@ -30,7 +30,10 @@ constexpr float kBulbRadius = 0.3f;  // its tap circle
 
 std::shared_ptr<Sprite> PlainSprite(const char* name, int size) {
   auto texture = std::make_shared<Texture2D>(size, size, name);
-  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+  auto sprite =
+      Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+  sprite->name = name;
+  return sprite;
 }
 
 SpriteRenderer* AddSprite(SceneNode& n, const char* name, Color color, int order) {

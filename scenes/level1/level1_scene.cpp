@@ -9,6 +9,7 @@
 #include "scenes/level1/level1_intro.h"
 #include "scenes/level1/well01_room.h"
 #include "scenes/pieces/level_change.h"
+#include "scenes/pieces/play_time_counter.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void BuildLevel1Scene(engine::Scene& scene) {
   BuildWell01Room(b, rig);
   BuildEndTextRoom(b, rig.rooms, 0);
   BuildTimeTravelDisplay(b, rig.effects.cam);
+  BuildPlayTimeCounter(b);
 }
 
 }  // namespace game

@@ -104,12 +104,10 @@ const std::array<WellPyramid, 3>& WellPyramids() {
   return pyramids;
 }
 
-RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
-  RoomFurnishing f = AddFurnishedRoom<Well01>(b, rig.rooms, "Well01");
-  auto* well = static_cast<Well01*>(f.room);
-  well->forAmb = rig.forAmb;
-  GameObject* room = well->gameObject();
+namespace {
 
+// The bubbles and the lights over the machine, which the machine's states drive.
+void BuildWellAmbience(SceneBuilder& b, GameObject* room) {
   SceneNode bubbles = b.Object("WellBubbles", room).At({0, 0, kPlane - 1});
   bubbles.Add<ParticleSystem>();
   PlayPause* emission = bubbles.Add<PlayPause>([&](PlayPause& p) { p.bubbles = bubbles.get(); });
@@ -123,18 +121,52 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
     a.SetController(TriggeredController("WellLights", "isClosing", "Glow", "Closing"));
   });
   lights.Add<AnimateLightsWell>([&](AnimateLightsWell& a) { a.anim = lightAnim; });
+}
 
-  // The machine's state and the parts it removes once open: it goes with them.
-  SceneNode works = b.Object("MachineWorks", room).At({0, 0, kPlane});
-  MachineListener* machine = works.Add<MachineListener>();
-
-  SceneNode gears = b.Object("MachineGears", room).At({0, 3.8f, kPlane + 0.2f});
-  Animator* gearAnim = gears.Add<Animator>([](Animator& a) {
-    a.SetController(TriggeredController("MachineGears", "startMoving", "Idle", "Moving"));
-  });
-  gears.Add<PlayAnimation>([&](PlayAnimation& p) { p.anim = gearAnim; });
-
+// What the pyramids' buttons and the symbol triggers hand to the machine.
+struct WellPyramidParts {
   std::array<GameObject*, 3> buttons{}, pressed{}, shutters{}, triggers{};
+};
+
+// A button under a pyramid: its shutters slide open from their anchors when pressed.
+void BuildWellButton(SceneBuilder& b, GameObject* room, int i, GameObject* pyramid,
+                     GameObject* gears, WellPyramidParts& parts) {
+  const WellPyramid& p = WellPyramids()[static_cast<std::size_t>(i)];
+  SceneNode button = b.Object("WellButton" + std::to_string(i + 1), room)
+                         .At({p.x, kButtonY, kPlane - 0.2f})
+                         .Layer("CastOrder0");
+  button.Add<BoxCollider>([](BoxCollider& c) { c.size = {1.2f, 0.8f, 0.4f}; });
+  SceneNode on = button.Child("ButtonOn");
+  SceneNode down = button.Child("Pressed");
+  SceneNode housing = button.Child("Shutters");
+  SceneNode up = housing.Child("ShutterUp").At({0, 0.25f, -0.1f});
+  SceneNode low = housing.Child("ShutterDown").At({0, -0.25f, -0.1f});
+  SceneNode topFrom = button.Child("TopClosed").At({0, 0.25f, -0.1f});
+  SceneNode topTo = button.Child("TopOpen").At({0, 0.6f, -0.1f});
+  SceneNode botFrom = button.Child("BottomClosed").At({0, -0.25f, -0.1f});
+  SceneNode botTo = button.Child("BottomOpen").At({0, -0.6f, -0.1f});
+  button.Add<ClickWellButton>([&](ClickWellButton& c) {
+    c.buttonOn = on.get();
+    c.shutterUp = up.get();
+    c.shutterDown = low.get();
+    c.fromAnchorTop = topFrom.get();
+    c.toAnchorTop = topTo.get();
+    c.fromAnchorBot = botFrom.get();
+    c.toAnchorBot = botTo.get();
+    c.pyramid = pyramid;
+    c.animObj = gears;
+  });
+  const auto k = static_cast<std::size_t>(i);
+  parts.buttons[k] = button;
+  parts.pressed[k] = down;
+  parts.shutters[k] = housing;
+}
+
+// The three pyramids with their symbol faces, the triggers that read the right face in
+// front, and a button under each.
+WellPyramidParts BuildWellPyramids(SceneBuilder& b, GameObject* room, GameObject* works,
+                                   MachineListener* machine, GameObject* gears) {
+  WellPyramidParts parts;
   for (int i = 0; i < 3; ++i) {
     const WellPyramid& p = WellPyramids()[static_cast<std::size_t>(i)];
     const std::string n = std::to_string(i + 1);
@@ -160,36 +192,16 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
         Sensor(b.Object("SymTrig" + n, works).At({at.x + front.x, at.y + front.y, front.z}),
                {0.3f, 0.3f, 0.3f}, true);
     trig.Add<MachineTrigger>([&](MachineTrigger& t) { t.machineListener = machine; });
-    triggers[static_cast<std::size_t>(i)] = trig;
-
-    SceneNode button =
-        b.Object("WellButton" + n, room).At({p.x, kButtonY, kPlane - 0.2f}).Layer("CastOrder0");
-    button.Add<BoxCollider>([](BoxCollider& c) { c.size = {1.2f, 0.8f, 0.4f}; });
-    SceneNode on = button.Child("ButtonOn");
-    SceneNode down = button.Child("Pressed");
-    SceneNode housing = button.Child("Shutters");
-    SceneNode up = housing.Child("ShutterUp").At({0, 0.25f, -0.1f});
-    SceneNode low = housing.Child("ShutterDown").At({0, -0.25f, -0.1f});
-    SceneNode topFrom = button.Child("TopClosed").At({0, 0.25f, -0.1f});
-    SceneNode topTo = button.Child("TopOpen").At({0, 0.6f, -0.1f});
-    SceneNode botFrom = button.Child("BottomClosed").At({0, -0.25f, -0.1f});
-    SceneNode botTo = button.Child("BottomOpen").At({0, -0.6f, -0.1f});
-    button.Add<ClickWellButton>([&](ClickWellButton& c) {
-      c.buttonOn = on.get();
-      c.shutterUp = up.get();
-      c.shutterDown = low.get();
-      c.fromAnchorTop = topFrom.get();
-      c.toAnchorTop = topTo.get();
-      c.fromAnchorBot = botFrom.get();
-      c.toAnchorBot = botTo.get();
-      c.pyramid = pyramid.get();
-      c.animObj = gears.get();
-    });
-    buttons[static_cast<std::size_t>(i)] = button;
-    pressed[static_cast<std::size_t>(i)] = down;
-    shutters[static_cast<std::size_t>(i)] = housing;
+    parts.triggers[static_cast<std::size_t>(i)] = trig;
+    BuildWellButton(b, room, i, pyramid, gears, parts);
   }
+  return parts;
+}
 
+// The chest under the machine, its lid, the horn and the ticket booth's button inside.
+// The machine takes the lid, the lid's open place, the seal and the button.
+void BuildWellChest(SceneBuilder& b, GameObject* room, GameObject* works,
+                    MachineListener* machine) {
   // The chest: its lid is lifted to "ChestLidOpen" when the machine opens, and the horn
   // above it blows while the lid stands there.
   b.Object("Chest", room).At({0, -3.6f, kPlane});
@@ -224,24 +236,14 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
     k.localUIShow.soundID = "gen_positive";
   });
 
-  machine->button1 = buttons[0];
-  machine->button2 = buttons[1];
-  machine->button3 = buttons[2];
-  machine->pressed1 = pressed[0];
-  machine->pressed2 = pressed[1];
-  machine->pressed3 = pressed[2];
-  machine->shutter1 = shutters[0];
-  machine->shutter2 = shutters[1];
-  machine->shutter3 = shutters[2];
-  machine->symTrig1 = triggers[0];
-  machine->symTrig2 = triggers[1];
-  machine->symTrig3 = triggers[2];
   machine->negativeBut = seal.get();
   machine->lid = chestLid.get();
   machine->ogPos = lidOpen.get();
   machine->smallButton = chestButton->transform();
+}
 
-  // The chest lever, pulled down to its stop; its tip is what the stop feels.
+// The chest lever, pulled down to its stop; its tip is what the stop feels.
+void BuildWellLever(SceneBuilder& b, GameObject* room, MachineListener* machine) {
   LeverPieceSettings leverSettings;
   leverSettings.name = "ChestLever";
   leverSettings.localPosition = kLeverPivot;
@@ -259,8 +261,10 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
         t.machList = machine;
         t.lever = lever->gameObject();
       });
+}
 
-  // The sliding lid over the lever, tagged for its resting place's trigger.
+// The sliding lid over the lever, tagged for its resting place's trigger.
+void BuildWellLid(SceneBuilder& b, GameObject* room) {
   const Vector3 lidAt{kLeverPivot.x, kLeverPivot.y, kLidZ};
   SceneNode lid =
       b.Object("WellLid", room).At(lidAt).Layer("CastOrder0").Tag(WellLidTrigger::kLidTag);
@@ -284,9 +288,11 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
     t.lid = lid.get();
     t.ogPos = lidRest.get();
   });
+}
 
-  // The right symbols, split between the sisters: the first sees the left and middle
-  // pyramids', the second the right one's.
+// The right symbols, split between the sisters: the first sees the left and middle
+// pyramids', the second the right one's.
+void BuildWellNotes(SceneBuilder& b, const RoomFurnishing& f) {
   const auto& py = WellPyramids();
   SceneNode brennaNote = b.Object("WellNoteBrenna", f.brenna).At({-7.5f, 3.5f, kPlane});
   Sprited(brennaNote.Child("ClueLeft").At({-0.6f, 0, 0}),
@@ -295,6 +301,45 @@ RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
           py[1].faces[static_cast<std::size_t>(py[1].right)]);
   SceneNode isoldeNote = b.Object("WellNoteIsolde", f.isolde).At({-7.5f, 3.5f, kPlane});
   Sprited(isoldeNote.Child("ClueRight"), py[2].faces[static_cast<std::size_t>(py[2].right)]);
+}
+
+}  // namespace
+
+RoomFurnishing BuildWell01Room(SceneBuilder& b, LevelRig& rig) {
+  RoomFurnishing f = AddFurnishedRoom<Well01>(b, rig.rooms, "Well01");
+  auto* well = static_cast<Well01*>(f.room);
+  well->forAmb = rig.forAmb;
+  GameObject* room = well->gameObject();
+  BuildWellAmbience(b, room);
+
+  // The machine's state and the parts it removes once open: it goes with them.
+  SceneNode works = b.Object("MachineWorks", room).At({0, 0, kPlane});
+  MachineListener* machine = works.Add<MachineListener>();
+
+  SceneNode gears = b.Object("MachineGears", room).At({0, 3.8f, kPlane + 0.2f});
+  Animator* gearAnim = gears.Add<Animator>([](Animator& a) {
+    a.SetController(TriggeredController("MachineGears", "startMoving", "Idle", "Moving"));
+  });
+  gears.Add<PlayAnimation>([&](PlayAnimation& p) { p.anim = gearAnim; });
+
+  const WellPyramidParts parts = BuildWellPyramids(b, room, works, machine, gears);
+  BuildWellChest(b, room, works, machine);
+  machine->button1 = parts.buttons[0];
+  machine->button2 = parts.buttons[1];
+  machine->button3 = parts.buttons[2];
+  machine->pressed1 = parts.pressed[0];
+  machine->pressed2 = parts.pressed[1];
+  machine->pressed3 = parts.pressed[2];
+  machine->shutter1 = parts.shutters[0];
+  machine->shutter2 = parts.shutters[1];
+  machine->shutter3 = parts.shutters[2];
+  machine->symTrig1 = parts.triggers[0];
+  machine->symTrig2 = parts.triggers[1];
+  machine->symTrig3 = parts.triggers[2];
+
+  BuildWellLever(b, room, machine);
+  BuildWellLid(b, room);
+  BuildWellNotes(b, f);
   return f;
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/level3/clockshop03_room.h"
 #include "scenes/level3/hub03_room.h"
 #include "scenes/level3/level3_end_screen.h"
+#include "scenes/pieces/play_time_counter.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   BuildHub03Room(b, rig);
   BuildClockshop03Room(b, rig);
   BuildLevel3EndScreen(b, rig.mainCamera());
+  BuildPlayTimeCounter(b);
 }
 
 }  // namespace game

@@ -314,30 +314,14 @@ void BuildLeg(SceneBuilder& b, GameObject* body, GameObject* hip, GameObject* fe
   });
 }
 
-GameObject* BuildRaven() {
-  RigArt& art = Sprites();
-  SceneBuilder b;
-  SceneNode root = b.Object(kRavenTemplate).Layer("CastOrder0");
-  root.Add<BoxCollider>([](BoxCollider& c) {
-    c.size = {3, 3, 1};
-    c.center = {0, 0.3f, 0};
-  });
-  // Keeps the raven turned to the hub's axis wherever it flies or perches.
-  root.Add<FaceCenter>();
-  SceneNode rig = root.Child("Rig");
-  auto* puppet = rig.Add<PuppetGlobalControl>();
-  Animator* animator = rig.Add<Animator>([](Animator& a) { a.SetController(RigController()); });
+// The head on the neck: its lean, the blinking eyes, the beak and the throat's feathers.
+// Returns the head and the beak, which the rig's head turn and the raven use.
+struct RavenHead {
+  GameObject* head = nullptr;
+  Raven_Beak* beak = nullptr;
+};
 
-  SceneNode handle = rig.Child("CTRL_Body");
-  Show(handle, art.handle, 0)->SetEnabled(false);
-
-  SceneNode body = rig.Child("Body");
-  Show(body, art.body, 10);
-  SceneNode boneMarker = body.Child("BodyBone");
-  Show(boneMarker, art.bone, 0)->SetEnabled(false);
-
-  SceneNode neck = body.Child("Neck").At({0.8f, 0.4f, 0});
-  Show(neck, art.neck, 11);
+RavenHead BuildRavenHead(SceneNode neck, RigArt& art) {
   SceneNode head = neck.Child("Head").At({0.2f, 0.5f, 0});
   Show(head, art.head, 12);
   SceneNode headTop = head.Child("HeadTop").At({0, 0.2f, 0});
@@ -390,11 +374,11 @@ GameObject* BuildRaven() {
       t.feathers.push_back({f->transform(), {0, 15.0f + 10.0f * static_cast<float>(i)}});
     }
   });
-  rig.Add<Raven_Head>([&](Raven_Head& h) {
-    h.head = head->transform();
-    h.neck = neck->transform();
-  });
+  return {head, beakPart};
+}
 
+// The tail feathers, which follow their base with a lag.
+void BuildRavenTail(SceneNode body, RigArt& art) {
   SceneNode tailBase = body.Child("TailBase").At({-0.9f, 0.1f, 0});
   SceneNode tails = tailBase.Child("Tails");
   tails.Add<Raven_Tail>([&](Raven_Tail& t) {
@@ -408,7 +392,10 @@ GameObject* BuildRaven() {
       t.tails.emplace_back(f->transform());
     }
   });
+}
 
+// The wings and the legs; returns the wings, which the raven opens and folds.
+GameObject* BuildRavenLimbs(SceneBuilder& b, SceneNode body) {
   SceneNode hip = body.Child("Hip").At({0, -0.3f, 0});
   SceneNode feet = body.Child("Feet").At({0, -1.2f, 0});
   SceneNode wings = body.Child("Wings");
@@ -428,11 +415,46 @@ GameObject* BuildRaven() {
     legs.rightFootAim = rightAim;
   });
 
+  return wings;
+}
+
+GameObject* BuildRaven() {
+  RigArt& art = Sprites();
+  SceneBuilder b;
+  SceneNode root = b.Object(kRavenTemplate).Layer("CastOrder0");
+  root.Add<BoxCollider>([](BoxCollider& c) {
+    c.size = {3, 3, 1};
+    c.center = {0, 0.3f, 0};
+  });
+  // Keeps the raven turned to the hub's axis wherever it flies or perches.
+  root.Add<FaceCenter>();
+  SceneNode rig = root.Child("Rig");
+  auto* puppet = rig.Add<PuppetGlobalControl>();
+  Animator* animator = rig.Add<Animator>([](Animator& a) { a.SetController(RigController()); });
+
+  SceneNode handle = rig.Child("CTRL_Body");
+  Show(handle, art.handle, 0)->SetEnabled(false);
+
+  SceneNode body = rig.Child("Body");
+  Show(body, art.body, 10);
+  SceneNode boneMarker = body.Child("BodyBone");
+  Show(boneMarker, art.bone, 0)->SetEnabled(false);
+
+  SceneNode neck = body.Child("Neck").At({0.8f, 0.4f, 0});
+  Show(neck, art.neck, 11);
+  const RavenHead head = BuildRavenHead(neck, art);
+  rig.Add<Raven_Head>([&](Raven_Head& h) {
+    h.head = head.head->transform();
+    h.neck = neck->transform();
+  });
+
+  BuildRavenTail(body, art);
+  GameObject* wings = BuildRavenLimbs(b, body);
   rig.Add<RavenAnim>([&](RavenAnim& a) { a.animator = animator; });
   rig.Add<Raven>([&](Raven& r) {
-    r.wings = wings.get();
+    r.wings = wings;
     r.puppetControll = puppet;
-    r.beak = beakPart;
+    r.beak = head.beak;
   });
   return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/cameras/zoom_cam.h"
 #include "puzzles/click_ticket.h"
 #include "puzzles/draw_grid_line.h"
@@ -16,6 +17,7 @@
 #include "puzzles/open_fence.h"
 #include "puzzles/reset_ticket_grid.h"
 #include "puzzles/ticket_booth.h"
+#include "scenes/pieces/clue_sprite.h"
 
 namespace game {
 
@@ -83,6 +85,15 @@ void BuildTicketHalf(SceneBuilder& b, GameObject* parent, const char* name, cons
     }
     if (i >= from) points.push_back({cell.x * kTicketCell, cell.y * kTicketCell, 0});
   }
+  // Painted with its part of the route, named by it, so the half carries its clue.
+  std::string painted = "ticket_route";
+  for (int i = from; i < to && i < static_cast<int>(route.size()); ++i) {
+    static constexpr const char* kWords[] = {"", "left", "up", "right", "down"};
+    painted += std::string("_") + kWords[static_cast<int>(route[static_cast<std::size_t>(i)])];
+  }
+  // The torn paper and its enlarged view show the same route.
+  ticket.Add<SpriteRenderer>([&](SpriteRenderer& s) { s.sprite = ClueSprite(painted, 0.5f); });
+  half.Add<SpriteRenderer>([&](SpriteRenderer& s) { s.sprite = ClueSprite(painted, 0.5f); });
   half.Child("Route").At({-0.18f, -0.12f, -0.01f}).Add<LineRenderer>([&](LineRenderer& l) {
     l.useWorldSpace = false;
     l.startWidth = l.endWidth = 0.02f;

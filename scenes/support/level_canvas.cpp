@@ -121,8 +121,9 @@ LevelCanvas BuildLevelCanvas(SceneBuilder& b, Camera* camera, EffectCam* effectC
       rt.SetAnchoredPosition({-140, 140});
     });
     out.inventory = row.Add<Inventory>();
+    // Hidden until carried: the inventory shows an icon only once its thing is found.
     for (const char* name : {"Key", "Envelope", "Button"}) {
-      SceneNode icon = row.Child(name);
+      SceneNode icon = row.Child(name).Inactive();
       icon.Add<RectTransform>([](RectTransform& rt) { rt.SetSizeDelta({120, 120}); });
       icon.Add<Image>([name](Image& img) { img.SetSprite(SquareSprite(name, 64)); });
     }

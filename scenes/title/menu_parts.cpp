@@ -15,7 +15,10 @@ using namespace engine;
 
 std::shared_ptr<Sprite> SquareSprite(const std::string& name, int size) {
   auto texture = std::make_shared<Texture2D>(size, size, name);
-  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+  auto sprite =
+      Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+  sprite->name = name;
+  return sprite;
 }
 
 SceneNode Caption(SceneNode parent, std::string name, const char* id, const char* layer,

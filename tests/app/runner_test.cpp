@@ -254,6 +254,21 @@ TEST_F(RunnerTest, HelpAndVersion) {
   EXPECT_NE(Run({"--version"}).out.find("clockworld"), std::string::npos);
 }
 
+TEST_F(RunnerTest, HelpAndABadSceneNameTheScenesInBuildOrder) {
+  const std::string list =
+      "  the game's: TitleScreen_New, LoadingScene, Level1, Level2, Level3, TheEnd, VornBrenna, "
+      "VarnIsolde, DemoStart\n  test and developer scenes: Demo, ItemTest\n";
+  RunResult help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find(list), std::string::npos) << help.out;
+
+  RunResult bad = Run({"--scene", "Atlantis", "--frames", "3"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("no scene named 'Atlantis' in the build\n"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find(list), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.out, "") << "no run, so no summary";
+}
+
 }  // namespace
 
 TEST_F(RunnerTest, SummaryListsRoomsProgressSoundsSavesAndSpeed) {

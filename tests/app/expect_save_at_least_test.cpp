@@ -1,0 +1,43 @@
+// "expect save KEY at least N": a count that only grows, like the seconds played.
+#include <gtest/gtest.h>
+
+#include "app/engine_commands.h"
+#include "app/script.h"
+#include "framework/save/save_system.h"
+#include "framework/save/time_counter.h"
+#include "interface/main_menu.h"
+#include "tests/app/script_fixture.h"
+
+namespace {
+
+class ExpectSaveAtLeastTest : public test::ScriptFixture {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    app::ScriptCommands::RegisterBuiltins();
+    app::RegisterGameCommands();
+  }
+};
+
+TEST_F(ExpectSaveAtLeastTest, HoldsOnTheValueOrMoreAndRunsOutBelowIt) {
+  game::SaveSystem::Load(false);
+  game::MainMenu::Load = true;
+  game::TimeCounter::SecondsPlayed = 120;
+  game::SaveSystem::Save();
+  EXPECT_EQ(Play("expect save Time at least 120\n"), Result::Done);
+  EXPECT_EQ(Play("expect save Time at least 100 within 1\n"), Result::Done);
+  EXPECT_EQ(Play("expect save Time at least 121 within 3\n", 10), Result::Fail);
+  EXPECT_EQ(Play("expect save Time 100 within 3\n", 10), Result::Fail) << "exact without it";
+}
+
+TEST_F(ExpectSaveAtLeastTest, TakesOnlyANumberKey) {
+  EXPECT_NE(Refusal("expect save Brenna at least 1")
+                .find("'at least' takes a save key of a whole "
+                      "number"),
+            std::string::npos);
+  EXPECT_NE(Refusal("expect save Time at least soon").find("takes a whole number"),
+            std::string::npos);
+  EXPECT_EQ(Refusal("expect save Time at least 3 within 2s"), "");
+}
+
+}  // namespace
