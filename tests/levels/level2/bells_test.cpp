@@ -36,7 +36,7 @@ class BellsTest : public Level2PartTest {
         auto* bell = n.Add<ClickBell>([&](ClickBell& c) {
           c.bellMan = manager;
           c.bell = static_cast<Bell>(i);
-          c.sound = "_02basement_bell_" + std::to_string(i);
+          c.sound = "_01basement_bell_" + std::to_string(i);
           c.isSecretMelody = i != 6 || !sixIsDecoy;
         });
         door->bells.emplace_back(bell);
@@ -79,7 +79,7 @@ TEST_F(BellsTest, TheMelodyTable) {
     Ring(notes);
     EXPECT_EQ(BellManager::DoorOpened, c.opens);
     EXPECT_EQ(CountOf("gen_positive@Bells"), c.opens ? 1 : 0);
-    EXPECT_EQ(static_cast<std::size_t>(CountOf("_02basement_bell_3@Bell3")),
+    EXPECT_EQ(static_cast<std::size_t>(CountOf("_01basement_bell_3@Bell3")),
               static_cast<std::size_t>(std::count(notes.begin(), notes.end(), Bell::Bell3)));
   }
 }
@@ -102,7 +102,7 @@ TEST_F(BellsTest, ABellOutsideTheMelodyRingsWithoutCounting) {
   sixIsDecoy = true;
   OpenBells();
   Ring(kMelody);
-  EXPECT_EQ(CountOf("_02basement_bell_6@Bell6"), 1);
+  EXPECT_EQ(CountOf("_01basement_bell_6@Bell6"), 1);
   EXPECT_FALSE(BellManager::DoorOpened);
 }
 
@@ -120,7 +120,7 @@ TEST_F(BellsTest, TheDoorPerSister) {
     } else {
       EXPECT_EQ(CountOf("door_wood_locked@Door"), 1);
       for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(CountOf("_02basement_bell_" + std::to_string(i) + "@Bell" + std::to_string(i)),
+        EXPECT_EQ(CountOf("_01basement_bell_" + std::to_string(i) + "@Bell" + std::to_string(i)),
                   1);
       }
       EXPECT_FALSE(OpenDoor::doorIsOpen);
@@ -161,7 +161,7 @@ TEST_F(BellsTest, ADragFromASolvedBellRingsNothingAndGivesTheSwipeBack) {
   EXPECT_FALSE(swipe->enabled()) << "held while the solved bell is pressed";
   Hold(3, {from.x, from.y + 60});
   Release();
-  EXPECT_EQ(CountOf("_02basement_bell_1@Bell1"), 0);
+  EXPECT_EQ(CountOf("_01basement_bell_1@Bell1"), 0);
   EXPECT_TRUE(swipe->enabled());
 }
 
