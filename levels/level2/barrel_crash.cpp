@@ -138,6 +138,8 @@ void BarrelCrash::Tapped() {
 void BarrelCrash::BreakPiece(Rigidbody* piece, const Vector3& velocity) {
   if (!piece) return;
   piece->transform()->SetParent(Root(), true);
+  // It rode along with the barrel until now.
+  piece->isKinematic = false;
   piece->velocity = velocity;
   const float degrees = static_cast<float>(Random::Range(0, 360));
   piece->angularVelocity = Quaternion::AngleAxis(degrees, Vector3::forward) * Vector3::right * 4;
