@@ -4,6 +4,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/bindings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "framework/fade/effect_cam.h"
 #include "framework/sound/audio_manager.h"
 
@@ -22,7 +23,13 @@ void LetterKeySparks::RegisterEvents() {
 
 void LetterKeySparks::Awake() {
   RegisterEvents();
-  keyIcon = GameObject::Find(kKeyIconPath);
+  // The icon waits hidden until the key is taken, and a path lookup sees only shown
+  // objects: its row is looked up, then the icon under it.
+  const std::string_view path(kKeyIconPath);
+  const std::size_t last = path.rfind('/');
+  GameObject* row = GameObject::Find(path.substr(0, last));
+  Transform* icon = row ? row->transform()->Find(path.substr(last + 1)) : nullptr;
+  keyIcon = icon ? icon->gameObject() : nullptr;
 }
 
 void LetterKeySparks::OnDestroy() { Sparkler::StopSparksOf(&anchors); }

@@ -52,10 +52,10 @@ Rigidbody* Body(SceneNode& node, Vector3 size, bool kinematic) {
 std::shared_ptr<AnimatorController> BarrelController() {
   auto cracks = std::make_shared<AnimationClip>("breakanim");
   cracks->SetLength(1);
-  cracks->SetCurve("Turn/Body/Cracks", "localScale.x", AnimationCurve::Linear(0, 0, 1, 1));
+  cracks->SetCurve("Turn/BarrelBody/Cracks", "localScale.x", AnimationCurve::Linear(0, 0, 1, 1));
   auto opening = std::make_shared<AnimationClip>("bottomopening");
   opening->SetLength(1);
-  opening->SetCurve("Turn/Body/AnimBottom", "localEulerAngles.z",
+  opening->SetCurve("Turn/BarrelBody/AnimBottom", "localEulerAngles.z",
                     AnimationCurve::Linear(0, 0, 1, 90));
   auto controller = std::make_shared<AnimatorController>("Barrel");
   controller->AddState("breakanim", cracks, 0);
@@ -87,7 +87,7 @@ BarrelPiece BuildBarrelPiece(SceneBuilder& b, GameObject* parent, const BarrelPi
 
   // The barrel hangs upside down from the rope's end: its parts lie along its local +y.
   SceneNode turn = root.Child("Turn");
-  SceneNode body = turn.Child("Body").At({0, 1, 0});
+  SceneNode body = turn.Child("BarrelBody").At({0, 1, 0});
   body.Layer("CastOrder0").Add<BoxCollider>([](BoxCollider& c) { c.size = {1.6f, 2, 1.6f}; });
   Sprited(body, "basement_barrel", 10);
   Sprited(body.Child("Cracks"), "basement_barrel_cracks", 11);

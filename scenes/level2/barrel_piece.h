@@ -18,7 +18,7 @@ class VerticalSwipeCam;
 
 // The barrel on its rope, under "Barrel" at localPosition in the parent's space (its
 // front facing a camera that looks along +z): the rope's links "RopeB" (at the ceiling,
-// pinned to the world) and "RopeA" with its end "RopeEnd", the barrel's "Body" (the tap
+// pinned to the world) and "RopeA" with its end "RopeEnd", the barrel's "BarrelBody" (the tap
 // target, on "CastOrder0") spinning in "Turn", its pieces "Piece1" and "Piece2" and the
 // two bottoms, "AnimBottom" and "PhysicsBottom" (a 3D body, hidden until the barrel
 // opens); in the body "Treasure" with the clock "TreasureClock", the paper
