@@ -147,7 +147,8 @@ BarrelPiece BuildBarrelPiece(SceneBuilder& b, GameObject* parent, const BarrelPi
                              "basement_lizard_falling", "basement_lizard_lying"}) {
       f.sprites.push_back(NamedSprite(name));
     }
-    f.fallingLerp = AnimationCurve::EaseInOut(0, 0.3f, 1, 1);
+    // Past the end: the shown frame only nears its target, and must reach the lying one.
+    f.fallingLerp = AnimationCurve::EaseInOut(0, 0.3f, 1, 1.05f);
     f.hangLerp = AnimationCurve::EaseInOut(0, 1, 1, 0);
     f.Squish = AnimationCurve({Keyframe(0, 1), Keyframe(0.3f, 1.3f), Keyframe(1, 1)});
     f.Squash = AnimationCurve({Keyframe(0, 1), Keyframe(0.3f, 0.7f), Keyframe(1, 1)});

@@ -36,7 +36,7 @@ std::shared_ptr<AnimatorController> LetterController() {
   using M = LetterMarks;
   auto opening = std::make_shared<AnimationClip>("LetterOpening");
   opening->SetLength(M::kLength);
-  opening->SetCurve("Flap", "localEulerAngles.x", AnimationCurve::Linear(0, 0, M::kTurning, 180));
+  opening->SetCurve("Flap", "localPosition.y", AnimationCurve::Linear(0, 0, M::kTurning, 1));
   opening->AddEvent(M::kOpening, "LetterOpening");
   opening->AddEvent(M::kTurning, "LetterTurning");
   opening->AddEvent(M::kChime, "PlaySound");
@@ -47,7 +47,7 @@ std::shared_ptr<AnimatorController> LetterController() {
   opening->AddEvent(M::kEnd, "AnimationDone");
   auto opened = std::make_shared<AnimationClip>("LetterOpened");
   opened->SetLength(M::kLength);
-  opened->SetCurve("Flap", "localEulerAngles.x", AnimationCurve::Constant(0, M::kLength, 180));
+  opened->SetCurve("Flap", "localPosition.y", AnimationCurve::Constant(0, M::kLength, 1));
   auto controller = std::make_shared<AnimatorController>("Letter");
   controller->AddFloat("Open", 0);
   AnimatorState& state = controller->AddState("Letter", nullptr);

@@ -98,7 +98,7 @@ TEST_F(LetterTest, ALetterOpenedBeforeStandsAtItsEnd) {
   EXPECT_FLOAT_EQ(Anim()->GetFloat(OpenLetter::Open), OpenLetter::kOpenedPose);
   EXPECT_EQ(Anim()->speed, 0);
   EXPECT_TRUE(view.letter->AnimationDone());
-  EXPECT_NEAR(Under(view.root, "Flap")->transform()->localEulerAngles().x, 180, 1);
+  EXPECT_NEAR(Under(view.root, "Flap")->transform()->localPosition().y, 1, 0.01f) << "folded open";
 }
 
 }  // namespace

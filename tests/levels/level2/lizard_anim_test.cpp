@@ -77,7 +77,9 @@ TEST_F(LizardAnimTest, TheFallingLizardSquashesAtTheStartAndTheEndOfItsSecondFal
   go->AddComponent<engine::SpriteRenderer>();
   auto* fall = go->AddComponent<LizardAnimFall>();
   for (int i = 0; i < 4; ++i) fall->sprites.push_back(Frame("lizard_fall_" + std::to_string(i)));
-  fall->fallingLerp = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  // The shown place only nears its target, so a target just past the end reaches the
+  // last frame.
+  fall->fallingLerp = engine::AnimationCurve::Linear(0, 0, 1, 1.05f);
   fall->Squish = engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
   fall->Squash = engine::AnimationCurve::Linear(0, 1.5f, 1, 1);
   fall->OnEnable();
