@@ -82,8 +82,7 @@ void RavenSummoner::ComeInRavenCome(Transform* lizard) {
   Debug::Log(StringPimp::B_Pink("Come in little Raven come!"));
   GameObject* r = raven.get();
   if (r && lizard && pickPoint) {
-    Transform* t = r->transform();
-    t->SetLocalPosition(t->localPosition() + lizard->position() - pickPoint->position());
+    r->transform()->SetLocalPosition(lizard->position() - pickPoint->position());
   }
   if (FlatTreasure* f = treasure.get()) f->RemoveLizard();
   isInTheRoom = true;
