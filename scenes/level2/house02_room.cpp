@@ -1,12 +1,15 @@
 #include "scenes/level2/house02_room.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/typeset.h"
@@ -14,6 +17,8 @@
 #include "framework/sound/play_forest_ambience.h"
 #include "interface/text/xml_text.h"
 #include "levels/level2/barrel_crash.h"
+#include "levels/level2/barrel_manager.h"
+#include "levels/level2/click_barrel.h"
 #include "levels/level2/flat_treasure.h"
 #include "levels/level2/house02.h"
 #include "levels/level2/lizard_anim.h"
@@ -122,6 +127,29 @@ RoomFurnishing BuildHouse02Room(SceneBuilder& b, LevelRig& rig) {
     a.trappedSprite = NamedSprite("basement_lizard_trapped");
     a.sR = lizardSprite;
   });
+
+  // Up the stairs, past the door: the older barrel, whose looks change as it is knocked.
+  SceneNode old = b.Object("OldBarrels", room).At({-3.5f, kSwipeRange + 0.5f, kWall});
+  SceneNode oldTap = old.Child("OldBarrel");
+  oldTap.Layer("CastOrder0").Add<BoxCollider>([](BoxCollider& c) { c.size = {1.4f, 1.8f, 1.2f}; });
+  std::array<GameObject*, 5> looks{};
+  for (int i = 0; i < 5; ++i) {
+    SceneNode look = old.Child("OldBarrelLook" + std::to_string(i + 1));
+    look.Add<SpriteRenderer>([&](SpriteRenderer& r) {
+      r.sprite = NamedSprite("basement_old_barrel_" + std::to_string(i + 1));
+    });
+    if (i > 0) look.Inactive();
+    looks[static_cast<std::size_t>(i)] = look.get();
+  }
+  auto* oldManager = old.Add<BarrelManager>([&](BarrelManager& m) {
+    m.barrel = oldTap.get();
+    m.barrel1 = looks[0];
+    m.barrel2 = looks[1];
+    m.barrel3 = looks[2];
+    m.barrel4 = looks[3];
+    m.barrel5 = looks[4];
+  });
+  oldTap.Add<ClickBarrel>([&](ClickBarrel& c) { c.barMan = oldManager; });
 
   // Brenna reads the melody's first four notes on the wall; Isolde finds the last four
   // in the barrel's paper.
