@@ -45,6 +45,7 @@
 #include "levels/level2/gem_master.h"
 #include "levels/level2/house_rope.h"
 #include "levels/level2/hunt_the_lizzard.h"
+#include "levels/level2/open_door.h"
 #include "levels/level2/puddle_text.h"
 #include "levels/level2/solved_texts.h"
 #include "levels/level3/generator.h"
@@ -170,6 +171,7 @@ void ResetTransientStatics() {
   Radio::AdjustingStation = false;
   RadioJumble::ShowedBug = false;
   SolvedTexts::Solved = false;
+  OpenDoor::doorIsOpen = false;
   Raven_Beak::canCraw = true;
   TimeCounter::DoTheCounting = true;
   TapCircles::LightAngle = 0;
