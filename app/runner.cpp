@@ -23,6 +23,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_clock.h"
+#include "engine/platform/file_writer.h"
 #include "engine/resources/resources.h"
 #include "engine/screen/screen.h"
 #include "framework/rooms/room.h"
@@ -334,6 +335,9 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
         roomsEntered.emplace_back(game::Room::ToString(room));
       lastRoom = room;
     }
+
+    // The run's end waits for the saves on their way to the disk (a failure is logged).
+    engine::FileWriter::Flush();
 
     // A run that stepped no frame and held no expect tested nothing: never "ok".
     if (exitCode == 0 && framesRun == 0 && run.expectsHeld == 0) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/save/ordered_table.h"
 
@@ -14,7 +15,12 @@ namespace game {
 // Keeps the player's progress in one scrambled 1024-byte file ("savegame.hvk" in the
 // persistent data folder): binds every progress static to a key, copies them into two
 // ordered tables and writes those; a load copies them back and clears the transient
-// flags that could leave a new game blocked. Main thread only.
+// flags that could leave a new game blocked. Main thread only; the file itself is
+// written off the frame by the engine's file writer, and a load waits for it.
+//
+// A file on disk that is not a save the game reads whole is never lost: the load that
+// finds it warns once, naming it and what is wrong, and keeps its bytes beside it
+// ("savegame.hvk.unreadable-N") before anything can replace it.
 class SaveSystem {
  public:
   static constexpr std::size_t kFileSize = 1024;
@@ -66,6 +72,11 @@ class SaveSystem {
   // What a key of the save holds: one of the bound flags, a number, or not a key of ours.
   enum class KeyKind { Unknown, Bool, Int };
   static KeyKind KindOfKey(std::string_view key);
+  // Every key the game saves, in the order Save sets them.
+  static std::vector<std::string_view> KnownKeys();
+  // Waits until the saves handed to the writer are on the disk (or have failed, which is
+  // logged once per cause).
+  static void WaitForWrites();
 
   static const OrderedTable<bool>& saveBools() { return bools_; }
   static const OrderedTable<std::int32_t>& saveInts() { return ints_; }
@@ -75,6 +86,10 @@ class SaveSystem {
 
  private:
   static void WriteEmptyFile();
+  static void QueueWrite(std::span<const std::uint8_t> bytes);
+  static void ReportWrite(const std::string& reason);
+  // Looks at the file on disk before it is read or replaced; fills bytes_ from it.
+  static void ExamineFile(bool read);
   // Drops foreign keys until the tables fit the buffer; known keys always fit.
   static void DropForeignKeysThatDoNotFit();
 
@@ -84,6 +99,9 @@ class SaveSystem {
   static inline std::string defaultSaveLocation_;
   static inline std::string saveFile_;
   static inline bool warnedOverflow_ = false;
+  static inline std::vector<std::string> failedWrites_;  // causes logged since the last good write
+  static inline std::uint64_t reportedDamage_ = 0;  // the damaged file warned about in this run
+  static inline bool writesRefused_ = false;  // a damaged file could not be kept: left alone
 };
 
 }  // namespace game
