@@ -110,8 +110,12 @@ void RunDone(std::vector<Ended>& ended) {
 
 }  // namespace
 
-void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Done done) {
+void FileWriter::AttachToEngine() {
   if (Engine::Exists()) Engine::Get().Service<WriterHooks>();
+}
+
+void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Done done) {
+  AttachToEngine();
   WriterState& s = State();
   {
     std::lock_guard lock(s.mutex);

@@ -28,6 +28,9 @@ class FileWriter {
   static void Poll();
   // Writes handed over and not yet ended.
   static std::size_t pending();
+  // Puts the writer's hooks into the running engine now (the first write does it too), so
+  // a layer that will write can have them in place before play frames start.
+  static void AttachToEngine();
 
   struct Testing {
     // Holds the writer before its next write, so a test can queue several writes and see

@@ -52,6 +52,7 @@ struct PrefsStore final : EngineService {
   // A change is on its way to the disk at the end of its frame, so a run that ends
   // without quitting keeps it; a slider dragged for a second is still one write.
   PrefsStore() {
+    FileWriter::AttachToEngine();
     hook = Engine::Get().AddHook(Engine::Phase::EndOfFrame, [this] {
       if (dirty) WriteSoon();
     });
