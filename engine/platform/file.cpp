@@ -29,14 +29,14 @@ struct FaultPlan {
   int writeError = 0;  // every write fails with it
   int readError = 0;   // every open for reading fails with it
 };
-// Writes run on the file writer's thread too.
+// Writes run on the file writer's thread too, up to the process's exit: never destroyed.
 std::mutex& faultMutex() {
-  static std::mutex m;
-  return m;
+  static std::mutex* m = new std::mutex();
+  return *m;
 }
 FaultPlan& faultPlan() {
-  static FaultPlan plan;
-  return plan;
+  static FaultPlan* plan = new FaultPlan();
+  return *plan;
 }
 
 std::atomic<unsigned long> tempCounter{0};
@@ -84,7 +84,20 @@ pid_t WriterOf(std::string_view name, std::string_view prefix) {
   return static_cast<pid_t>(pid);
 }
 
-bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+// A process that has ended but was not yet reaped still answers kill(); it writes nothing.
+bool IsZombie(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "re");
+  if (!f) return false;
+  char line[256] = {};
+  const std::size_t n = std::fread(line, 1, sizeof line - 1, f);
+  std::fclose(f);
+  // "pid (name) S ...": the state follows the last ')'.
+  const std::string_view stat(line, n);
+  const std::size_t close = stat.rfind(')');
+  return close != std::string_view::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+
+bool IsRunning(pid_t pid) { return (::kill(pid, 0) == 0 || errno == EPERM) && !IsZombie(pid); }
 
 // Temporary files that an interrupted earlier write of this target left behind: of this
 // target's pattern only, and only where no running write can own them. A write in flight
