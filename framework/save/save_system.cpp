@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "effects/raven/raven_beak.h"
 #include "effects/wind_and_force.h"
 #include "engine/core/debug.h"
@@ -13,7 +11,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/binary_io.h"
 #include "engine/platform/file.h"
-#include "engine/platform/file_writer.h"
 #include "engine/platform/path.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/cameras/zoom_cam.h"
@@ -26,7 +23,7 @@
 #include "framework/rooms/hub02.h"
 #include "framework/rooms/hub03.h"
 #include "framework/rooms/room_manager.h"
-#include "framework/save/save_file_check.h"
+#include "framework/save/save_file_guard.h"
 #include "framework/save/time_counter.h"
 #include "interface/back_button.h"
 #include "interface/local_ui_anchor.h"
@@ -271,101 +268,22 @@ void SaveSystem::EnsureInitialized() {
   engine::File::RemoveLeftoverTemps(saveFile_);
 }
 
-void SaveSystem::WaitForWrites() { engine::FileWriter::Flush(); }
+void SaveSystem::WaitForWrites() { SaveFileGuard::WaitForWrites(); }
 
-void SaveSystem::ReportWrite(const std::string& reason) {
-  if (reason.empty()) {
-    failedWrites_.clear();
-    return;
-  }
-  // Once per cause: a full disk fails every second's save the same way.
-  if (std::find(failedWrites_.begin(), failedWrites_.end(), reason) != failedWrites_.end()) return;
-  failedWrites_.push_back(reason);
-  engine::Debug::LogWarning("[SaveSystem] Could not write {0}: {1}; the save there stays as it was",
-                            saveFile_, reason);
-}
-
-void SaveSystem::QueueWrite(std::span<const std::uint8_t> bytes) {
-  if (writesRefused_) return;
-  engine::FileWriter::Write(saveFile_, bytes,
-                            [](const std::string& reason) { ReportWrite(reason); });
-}
-
-void SaveSystem::WriteEmptyFile() { QueueWrite({}); }
-
-namespace {
-
-std::uint64_t Fingerprint(std::span<const std::uint8_t> bytes) {
-  std::uint64_t h = 14695981039346656037ull ^ bytes.size();
-  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-  return h | 1;  // never 0, which stands for none
-}
-
-}  // namespace
-
-void SaveSystem::ExamineFile(bool read) {
-  if (engine::File::IsOtherThanFile(saveFile_)) {
-    const std::string reason = "not a regular file";
-    if (std::find(failedWrites_.begin(), failedWrites_.end(), reason) == failedWrites_.end()) {
-      failedWrites_.push_back(reason);
-      engine::Debug::LogWarning(
-          "[SaveSystem] {0} is not a regular file; the game neither reads nor writes it",
-          saveFile_);
-    }
-    return;
-  }
-  if (!engine::File::Exists(saveFile_)) return;
-  std::string why;
-  std::optional<std::vector<std::uint8_t>> file;
-  std::uint64_t print = 0;
-  if (std::optional<engine::FileReader> reader = engine::FileReader::Open(saveFile_, &why)) {
-    const std::uint64_t length = reader->length();
-    // As the game reads it: at most the buffer's length.
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>(std::min<std::uint64_t>(length, kFileSize)));
-    if (bytes.empty() || reader->Read(bytes) == bytes.size()) {
-      why = length == bytes.size() ? SaveFileCheck::WhyNotASave(bytes)
-                                   : fmt::format("{} bytes long, not {}", length, kFileSize);
-      print = Fingerprint(bytes) ^ length;
-      file = std::move(bytes);
-    } else {
-      why = "it could not be read to the end";
-    }
-  }
-  if (!why.empty()) {
-    if (!file || print != reportedDamage_) {
-      reportedDamage_ = print;
-      std::string keepWhy;
-      const std::string kept =
-          engine::File::KeepAside(saveFile_, ".unreadable", engine::File::Aside::Copy, &keepWhy);
-      if (!kept.empty()) {
-        engine::Debug::LogWarning(
-            "[SaveSystem] {0} is not a save the game can read ({1}); its bytes are kept in {2}",
-            saveFile_, why, kept);
-      } else {
-        // Nothing may replace what could not be kept.
-        writesRefused_ = true;
-        engine::Debug::LogWarning(
-            "[SaveSystem] {0} is not a save the game can read ({1}) and no copy could be made "
-            "({2}); the game will not write over it",
-            saveFile_, why, keepWhy);
-      }
-    }
-  }
-  if (read && file) {
-    std::copy_n(file->begin(), std::min(file->size(), kFileSize), bytes_.begin());
-  }
-}
+void SaveSystem::WriteEmptyFile() { SaveFileGuard::Write(saveFile_, {}); }
 
 bool SaveSystem::LoadFromFile() {
   EnsureInitialized();
   // The disk holds this run's newest save before it is looked at.
   WaitForWrites();
-  ExamineFile(!Resetting);
+  // A damaged file is kept aside before anything replaces it.
+  const std::optional<std::vector<std::uint8_t>> file = SaveFileGuard::Examine(saveFile_);
   if (Resetting) {
     bytes_.fill(0);
     WriteEmptyFile();
-  } else if (!engine::File::Exists(saveFile_) && !engine::File::IsOtherThanFile(saveFile_)) {
+  } else if (file) {
+    std::copy(file->begin(), file->end(), bytes_.begin());
+  } else if (!engine::File::IsOtherThanFile(saveFile_)) {
     WriteEmptyFile();
   }
   // Every byte, whatever the file's length: the tail the file did not cover shifts too.
@@ -476,7 +394,7 @@ void SaveSystem::SaveToFile() {
   MixBytes(bytes_, static_cast<int>(used), true);
   // Off the frame, atomic: a crash during the write leaves the previous file whole. A
   // failure is logged when the writer reports it.
-  QueueWrite(bytes_);
+  SaveFileGuard::Write(saveFile_, bytes_);
   if (engine::Trace::enabled()) {
     engine::Trace::Emit("save", {{"level", CurrentLevel},
                                  {"seconds", TimeCounter::SecondsPlayed},

@@ -86,10 +86,6 @@ class SaveSystem {
 
  private:
   static void WriteEmptyFile();
-  static void QueueWrite(std::span<const std::uint8_t> bytes);
-  static void ReportWrite(const std::string& reason);
-  // Looks at the file on disk before it is read or replaced; fills bytes_ from it.
-  static void ExamineFile(bool read);
   // Drops foreign keys until the tables fit the buffer; known keys always fit.
   static void DropForeignKeysThatDoNotFit();
 
@@ -99,9 +95,6 @@ class SaveSystem {
   static inline std::string defaultSaveLocation_;
   static inline std::string saveFile_;
   static inline bool warnedOverflow_ = false;
-  static inline std::vector<std::string> failedWrites_;  // causes logged since the last good write
-  static inline std::uint64_t reportedDamage_ = 0;  // the damaged file warned about in this run
-  static inline bool writesRefused_ = false;  // a damaged file could not be kept: left alone
 };
 
 }  // namespace game
