@@ -274,8 +274,9 @@ void SaveSystem::WriteEmptyFile() { SaveFileGuard::Write(saveFile_, {}); }
 
 bool SaveSystem::LoadFromFile() {
   EnsureInitialized();
-  // The disk holds this run's newest save before it is looked at.
-  WaitForWrites();
+  // The disk holds this run's newest save before it is read. A reset reads nothing: it
+  // only looks at what is there, and its empty file comes after whatever is on its way.
+  if (!Resetting) WaitForWrites();
   // A damaged file is kept aside before anything replaces it.
   const std::optional<std::vector<std::uint8_t>> file = SaveFileGuard::Examine(saveFile_);
   if (Resetting) {

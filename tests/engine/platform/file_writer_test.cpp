@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/platform/file.h"
 #include "engine/platform/path.h"
 #include "tests/support/engine_test.h"
@@ -45,6 +46,18 @@ TEST_F(FileWriterTest, AFailureIsReportedWithItsCauseAndTheOldFileStays) {
   FileWriter::Flush();
   EXPECT_EQ(why, "No space left on device");
   EXPECT_EQ(File::ReadAllText(In("save")), "old");
+}
+
+TEST_F(FileWriterTest, ASceneLoadWaitsForTheWritesOnTheirWay) {
+  SceneManager::Register("Next", [](Scene&) {});
+  FileWriter::Write(In("early"), Text("e"));  // the writer's hooks are in from here on
+  FileWriter::Flush();
+  FileWriter::Testing::Hold();
+  FileWriter::Write(In("save"), Text("s"));
+  SceneManager::LoadScene("Next");
+  StepFrames(1);
+  EXPECT_EQ(FileWriter::pending(), 0u);
+  EXPECT_EQ(File::ReadAllText(In("save")), "s");
 }
 
 TEST_F(FileWriterTest, FrameEndsReportAndTheEngineEndWaits) {
