@@ -47,10 +47,12 @@ struct PrefsStore final : EngineService {
   std::string path;
   bool loaded = false;
   bool dirty = false;
+  bool leaveAlone = false;  // a file that is no preferences could not be kept aside
   int hook = 0;
 
   // A change is on its way to the disk at the end of its frame, so a run that ends
-  // without quitting keeps it; a slider dragged for a second is still one write.
+  // without quitting keeps it; a slider dragged over many frames writes at most once a
+  // frame, and the writer keeps only the newest of those.
   PrefsStore() {
     FileWriter::AttachToEngine();
     hook = Engine::Get().AddHook(Engine::Phase::EndOfFrame, [this] {
@@ -106,7 +108,10 @@ struct PrefsStore final : EngineService {
     // Not preferences at all: the bytes go aside before the defaults take the file's place.
     std::string keepWhy;
     const std::string kept = File::KeepAside(path, ".unreadable", File::Aside::Move, &keepWhy);
-    const std::string where = kept.empty() ? "; it could not be moved aside (" + keepWhy + ")"
+    // What could not be kept is not written over either.
+    leaveAlone = kept.empty();
+    const std::string where = kept.empty() ? "; it could not be moved aside (" + keepWhy +
+                                                 "), so preferences are not stored in this run"
                                            : "; kept as '" + kept + "'";
     for (const std::string& p : problems)
       Debug::LogError("PlayerPrefs: {0}: {1}{2}", path, p, where);
@@ -114,6 +119,7 @@ struct PrefsStore final : EngineService {
 
   void WriteSoon() {
     dirty = false;
+    if (leaveAlone) return;
     const std::string text = PlayerPrefs::Serialize(table);
     FileWriter::Write(path,
                       std::span<const std::uint8_t>(
@@ -122,6 +128,7 @@ struct PrefsStore final : EngineService {
   }
 
   bool Write() {
+    if (leaveAlone) return false;
     // After any write still on its way, so this one is the newest.
     FileWriter::Flush();
     const std::string text = PlayerPrefs::Serialize(table);
