@@ -104,8 +104,10 @@ void SaveFileGuard::Report(const std::string& path, const std::string& reason) {
 
 void SaveFileGuard::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (writesRefused_) return;
+  // One save file: its report needs no copy of the path per write.
+  if (path != writtenPath_) writtenPath_ = path;
   engine::FileWriter::Write(path, bytes,
-                            [path](const std::string& reason) { Report(path, reason); });
+                            [](const std::string& reason) { Report(writtenPath_, reason); });
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFileGuard::Examine(const std::string& path) {

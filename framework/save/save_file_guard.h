@@ -33,7 +33,8 @@ class SaveFileGuard {
 
   static inline std::vector<std::string> failedWrites_;  // causes told since the last good write
   static inline std::uint64_t reportedDamage_ = 0;       // the damaged file told of in this run
-  static inline bool writesRefused_ = false;  // a damaged file could not be kept: left alone
+  static inline bool writesRefused_ = false;
+  static inline std::string writtenPath_;  // a damaged file could not be kept: left alone
 };
 
 }  // namespace game
