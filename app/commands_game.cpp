@@ -70,6 +70,7 @@ class SaveFileStep final : public ScriptStep {
     const std::size_t used = SaveSystem::WriteTables(bools_, ints_, bytes);
     SaveSystem::MixBytes(bytes, static_cast<int>(used), true);
     const std::string path = SaveFilePath();
+    SaveSystem::WaitForWrites();  // no save of the game's may land after it
     if (!engine::File::WriteAllBytes(path, bytes)) {
       engine::Debug::LogError("savefile: can't write {0}", path);
       return Result::Fail;
@@ -87,6 +88,7 @@ class ExpectSaveBytes final : public ExpectStep {
  public:
   ExpectSaveBytes(std::size_t bytes, Duration within) : ExpectStep(within), bytes_(bytes) {}
   bool Holds(ScriptRun&) override {
+    SaveSystem::WaitForWrites();  // the game's newest save, on the disk
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     return file && file->size() == bytes_;
   }
@@ -108,6 +110,7 @@ class ExpectSave final : public ExpectStep {
         number_(number),
         atLeast_(atLeast) {}
   bool Holds(ScriptRun&) override {
+    SaveSystem::WaitForWrites();
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     if (!file) return false;
     // As the game reads it: at most the file's size, the rest zeros, all of it unmixed.

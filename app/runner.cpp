@@ -24,6 +24,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_clock.h"
+#include "engine/platform/file_writer.h"
 #include "engine/resources/resources.h"
 #include "engine/screen/screen.h"
 #include "framework/rooms/room.h"
@@ -407,6 +408,9 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
         roomsEntered.emplace_back(game::Room::ToString(room));
       lastRoom = room;
     }
+
+    // The run's end waits for the saves on their way to the disk (a failure is logged).
+    engine::FileWriter::Flush();
 
     if (exitCode == 0 && stdinCommands.refused() > 0) {
       failure = fmt::format("clockworld: {} of standard input refused",

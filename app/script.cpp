@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/key_code.h"
 
 namespace app {
 
@@ -288,6 +289,13 @@ void ScriptCommands::RegisterBuiltins() {
     return Fn([p] { engine::InputDriver::Tap(p); });
   });
   Register("key", [](const W& w, std::string& error) -> std::unique_ptr<ScriptStep> {
+    // A misspelt key would press nothing and pass.
+    const bool upDown = w.size() == 3 && (w[1] == "down" || w[1] == "up");
+    const std::string& name = upDown ? w[2] : w.back();
+    if ((w.size() == 2 || upDown) && engine::KeyFromName(name) == engine::KeyCode::None) {
+      error = Quote(name) + " is not a key name (like Escape, Space, Return, A, F1, Alpha1)";
+      return nullptr;
+    }
     if (w.size() == 2) {
       std::string k = w[1];
       return Fn([k] { engine::InputDriver::Key(k); });

@@ -1,5 +1,6 @@
-// Cost of a save (tables updated from the statics, 1024 bytes written atomically) and of
-// a load, in a scratch data folder.
+// Cost of a save in the frame that saves (tables updated from the statics, the 1024 bytes
+// handed to the file writer), of a save until it is on the disk (written atomically off
+// the frame: temporary file, sync, rename), and of a load, in a scratch data folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/platform/file_writer.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
 #include "levels/level3/world_lamps.h"
@@ -36,8 +38,23 @@ void SaveGame(benchmark::State& state) {
   }
   state.counters["allocs_per_save"] =
       benchmark::Counter(static_cast<double>(scope.count()) / static_cast<double>(saves));
+  engine::FileWriter::Flush();
 }
 BENCHMARK(SaveGame);
+
+// The whole way to the disk, as the writer's thread spends it.
+void SaveGameToDisk(benchmark::State& state) {
+  ScratchData data;
+  engine::Engine engine;
+  game::MainMenu::Load = true;
+  game::SaveSystem::Load(false);
+  for (auto _ : state) {
+    game::WorldLamps::On12 = !game::WorldLamps::On12;
+    game::SaveSystem::Save();
+    game::SaveSystem::WaitForWrites();
+  }
+}
+BENCHMARK(SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
 void LoadGame(benchmark::State& state) {
   ScratchData data;

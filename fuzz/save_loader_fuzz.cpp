@@ -1,7 +1,8 @@
 // Feeds arbitrary save files to the save loader and the legacy state reader, and checks
 // what the game promises of any file it loads: saved back, it is a valid 1024-byte save
 // that loads as exactly the tables the game kept, and those are the tables it read, in
-// order, less only foreign keys dropped when the whole did not fit.
+// order, less only foreign keys dropped when the whole did not fit. The check of a file on
+// disk takes the same bytes.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "engine/platform/binary_io.h"
 #include "engine/platform/file.h"
 #include "framework/save/save.h"
+#include "framework/save/save_file_guard.h"
 #include "framework/save/save_system.h"
 
 namespace {
@@ -89,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool fits = LayoutSize(readBools, readInts) <= SaveSystem::kFileSize;
   if (fits && (keptBools != readBools || keptInts != readInts)) __builtin_trap();
 
+  SaveSystem::WaitForWrites();  // the save leaves the frame; on the disk from here
   std::optional<std::vector<std::uint8_t>> file =
       engine::File::ReadAllBytes(SaveSystem::saveFile());
   if (!file || file->size() != SaveSystem::kFileSize) __builtin_trap();
@@ -99,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   game::Save::Read(std::span<const std::uint8_t>(data, size));
+  // Whatever the bytes, the look at a file on disk names what is wrong or nothing.
+  (void)game::SaveFileGuard::WhyNotASave(std::span<const std::uint8_t>(data, size));
   // Each run frees what it made, the log lines included: libFuzzer takes more allocations
   // than frees for a leak, and scans the whole heap to make sure.
   SaveSystem::ReadTables({});

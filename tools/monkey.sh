@@ -10,6 +10,6 @@ sister=${3:-brenna}
 script=$(mktemp --suffix=.cws)
 data=$(mktemp -d)
 trap 'rm -rf "$script" "$data"' EXIT
-sed "s/^monkey .*/monkey $frames seed $seed/" "assets/scripts/level1/monkey_level1_$sister.cws" >"$script"
+sed "s/^monkey .*/monkey $frames seed $seed stay/" "assets/scripts/level1/monkey_level1_$sister.cws" >"$script"
 build/debug/app/clockworld --scene TitleScreen_New --data-dir "$data" \
   --device-time "2026-12-27 20:00:00" --script "$script"

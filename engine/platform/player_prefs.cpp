@@ -1,7 +1,10 @@
 #include "engine/platform/player_prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/path.h"
 
@@ -18,14 +22,48 @@ namespace {
 
 constexpr int kFormat = 1;
 
+// Bigger than any preferences the game writes by far: a file this size is not ours.
+constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+
+// Failed writes, once per cause until a write succeeds.
+std::vector<std::string>& FailedWrites() {
+  static std::vector<std::string> causes;
+  return causes;
+}
+
+void ReportWrite(const std::string& path, const std::string& reason) {
+  std::vector<std::string>& causes = FailedWrites();
+  if (reason.empty()) {
+    causes.clear();
+    return;
+  }
+  if (std::find(causes.begin(), causes.end(), reason) != causes.end()) return;
+  causes.push_back(reason);
+  Debug::LogError("PlayerPrefs: can't write '{0}': {1}", path, reason);
+}
+
 struct PrefsStore final : EngineService {
   PlayerPrefs::Table table;
   std::string path;
   bool loaded = false;
   bool dirty = false;
+  bool leaveAlone = false;  // a file that is no preferences could not be kept aside
+  int hook = 0;
+
+  // A change is on its way to the disk at the end of its frame, so a run that ends
+  // without quitting keeps it; a slider dragged over many frames writes at most once a
+  // frame, and the writer keeps only the newest of those.
+  PrefsStore() {
+    FileWriter::AttachToEngine();
+    hook = Engine::Get().AddHook(Engine::Phase::EndOfFrame, [this] {
+      if (dirty) WriteSoon();
+    });
+  }
 
   ~PrefsStore() override {
-    // Engine shutdown is the application quitting: keep what was set.
+    // Engine shutdown is the application quitting: keep what was set, on the disk.
+    Engine::Get().RemoveHook(hook);
+    // Written here and now: the engine's services are going, the writer's hooks with them.
     if (dirty) Write();
   }
 
@@ -33,23 +71,73 @@ struct PrefsStore final : EngineService {
     if (loaded) return;
     loaded = true;
     path = Path::Combine(Application::persistentDataPath(), "prefs.json");
-    if (!File::Exists(path)) return;
-    std::optional<std::string> text = File::ReadAllText(path);
-    if (!text) {
-      Debug::LogError("PlayerPrefs: can't read '{0}'; starting with no preferences", path);
+    File::RemoveLeftoverTemps(path);
+    if (File::IsOtherThanFile(path)) {
+      Debug::LogError("PlayerPrefs: '{0}' is not a regular file; starting with no preferences",
+                      path);
       return;
     }
-    PlayerPrefs::ParseReport report = PlayerPrefs::Parse(*text, table);
-    for (const std::string& p : report.problems) Debug::LogError("PlayerPrefs: {0}: {1}", path, p);
+    if (!File::Exists(path)) return;
+    std::string why;
+    std::optional<FileReader> reader = FileReader::Open(path, &why);
+    std::optional<std::string> text;
+    if (reader && reader->length() > kMaxFileBytes) {
+      why = "too large (" + std::to_string(reader->length()) + " bytes, at most " +
+            std::to_string(kMaxFileBytes) + ")";
+    } else if (reader) {
+      text.emplace(static_cast<std::size_t>(reader->length()), '\0');
+      if (!text->empty() &&
+          reader->Read(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text->data()),
+                                               text->size())) != text->size()) {
+        text.reset();
+        why = "it could not be read to the end";
+      }
+    }
+    if (reader) reader->Close();
+    std::vector<std::string> problems;
+    if (text) {
+      PlayerPrefs::ParseReport report = PlayerPrefs::Parse(*text, table);
+      problems = std::move(report.problems);
+      if (report.readable) {
+        for (const std::string& p : problems) Debug::LogError("PlayerPrefs: {0}: {1}", path, p);
+        return;
+      }
+    } else {
+      problems.push_back(why + "; starting with no preferences");
+    }
+    // Not preferences at all: the bytes go aside before the defaults take the file's place.
+    std::string keepWhy;
+    const std::string kept = File::KeepAside(path, ".unreadable", File::Aside::Move, &keepWhy);
+    // What could not be kept is not written over either.
+    leaveAlone = kept.empty();
+    const std::string where = kept.empty() ? "; it could not be moved aside (" + keepWhy +
+                                                 "), so preferences are not stored in this run"
+                                           : "; kept as '" + kept + "'";
+    for (const std::string& p : problems)
+      Debug::LogError("PlayerPrefs: {0}: {1}{2}", path, p, where);
+  }
+
+  void WriteSoon() {
+    dirty = false;
+    if (leaveAlone) return;
+    const std::string text = PlayerPrefs::Serialize(table);
+    FileWriter::Write(path,
+                      std::span<const std::uint8_t>(
+                          reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                      [p = path](const std::string& reason) { ReportWrite(p, reason); });
   }
 
   bool Write() {
-    if (File::WriteAllText(path, PlayerPrefs::Serialize(table))) {
-      dirty = false;
-      return true;
-    }
-    Debug::LogError("PlayerPrefs: can't write '{0}'", path);
-    return false;
+    if (leaveAlone) return false;
+    // After any write still on its way, so this one is the newest.
+    FileWriter::Flush();
+    const std::string text = PlayerPrefs::Serialize(table);
+    const std::string reason =
+        File::Write(path, std::span<const std::uint8_t>(
+                              reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    ReportWrite(path, reason);
+    if (reason.empty()) dirty = false;
+    return reason.empty();
   }
 };
 

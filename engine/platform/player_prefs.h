@@ -10,8 +10,11 @@ namespace engine {
 
 // Small values that last across runs: ints, floats and strings by key, in one JSON file
 // ("prefs.json") in the persistent data folder. The file is read when an engine first
-// uses the preferences and written atomically by Save() and when the engine shuts down
-// with unsaved changes. A value of the other type reads as the default.
+// uses the preferences; a change goes to the disk at the end of its frame, off the frame
+// through the file writer, and Save() and the engine's end write at once. A value of the
+// other type reads as the default. A file that is no preferences (not JSON, not an
+// object, over 1 MiB, unreadable) is moved aside once ("prefs.json.unreadable-N") with
+// the error that tells why, before the defaults take its place.
 class PlayerPrefs {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);

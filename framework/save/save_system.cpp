@@ -23,6 +23,7 @@
 #include "framework/rooms/hub02.h"
 #include "framework/rooms/hub03.h"
 #include "framework/rooms/room_manager.h"
+#include "framework/save/save_file_guard.h"
 #include "framework/save/time_counter.h"
 #include "interface/back_button.h"
 #include "interface/local_ui_anchor.h"
@@ -227,6 +228,7 @@ void SaveSystem::CopySaveFrom(std::string_view path) {
     engine::Debug::LogWarning("[SaveSystem] Could not read {0}", path);
     return;
   }
+  WaitForWrites();  // no older save of this run may land after it
   if (!engine::File::WriteAllBytes(saveFile_, *bytes)) {
     engine::Debug::LogWarning("[SaveSystem] Could not write {0}", saveFile_);
   }
@@ -234,6 +236,7 @@ void SaveSystem::CopySaveFrom(std::string_view path) {
 
 void SaveSystem::CopySaveTo(std::string_view path) {
   EnsureInitialized();
+  WaitForWrites();
   std::optional<std::vector<std::uint8_t>> bytes = engine::File::ReadAllBytes(saveFile_);
   if (!bytes) {
     engine::Debug::LogWarning("[SaveSystem] Could not read {0}", saveFile_);
@@ -263,26 +266,28 @@ void SaveSystem::EnsureInitialized() {
   if (!defaultSaveLocation_.empty()) return;
   defaultSaveLocation_ = engine::Application::persistentDataPath();
   saveFile_ = engine::Path::Combine(defaultSaveLocation_, kFileName);
+  // What writers killed in earlier runs left half written.
+  engine::File::RemoveLeftoverTemps(saveFile_);
 }
 
-void SaveSystem::WriteEmptyFile() {
-  if (!engine::File::WriteAllBytes(saveFile_, {})) {
-    engine::Debug::LogWarning("[SaveSystem] Could not write {0}", saveFile_);
-  }
-}
+void SaveSystem::WaitForWrites() { SaveFileGuard::WaitForWrites(); }
+
+void SaveSystem::WriteEmptyFile() { SaveFileGuard::Write(saveFile_, {}); }
 
 bool SaveSystem::LoadFromFile() {
   EnsureInitialized();
+  // The disk holds this run's newest save before it is read. A reset reads nothing: it
+  // only looks at what is there, and its empty file comes after whatever is on its way.
+  if (!Resetting) WaitForWrites();
+  // A damaged file is kept aside before anything replaces it.
+  const std::optional<std::vector<std::uint8_t>> file = SaveFileGuard::Examine(saveFile_);
   if (Resetting) {
     bytes_.fill(0);
     WriteEmptyFile();
-  }
-  if (!engine::File::Exists(saveFile_)) WriteEmptyFile();
-  if (std::optional<engine::FileReader> reader = engine::FileReader::Open(saveFile_)) {
-    std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(reader->length(), kFileSize));
-    reader->Read(std::span<std::uint8_t>(bytes_.data(), want));
-    reader->Close();
+  } else if (file) {
+    std::copy(file->begin(), file->end(), bytes_.begin());
+  } else if (!engine::File::IsOtherThanFile(saveFile_)) {
+    WriteEmptyFile();
   }
   // Every byte, whatever the file's length: the tail the file did not cover shifts too.
   MixBytes(bytes_, static_cast<int>(kFileSize), false);
@@ -336,6 +341,12 @@ std::size_t SaveSystem::WriteTables(const OrderedTable<bool>& bools,
   return writer.position();
 }
 
+std::vector<std::string_view> SaveSystem::KnownKeys() {
+  std::vector<std::string_view> keys = {kLevel, kBrenna, kTime};
+  for (const LevelKey& k : kLevelKeys) keys.push_back(k.key);
+  return keys;
+}
+
 SaveSystem::KeyKind SaveSystem::KindOfKey(std::string_view key) {
   if (key == kBrenna) return KeyKind::Bool;
   if (key == kLevel || key == kTime) return KeyKind::Int;
@@ -381,11 +392,9 @@ void SaveSystem::SaveToFile() {
   DropForeignKeysThatDoNotFit();
   const std::size_t used = WriteTables(bools_, ints_, bytes_);
   MixBytes(bytes_, static_cast<int>(used), true);
-  // Atomic: a crash during the write leaves the previous file whole.
-  if (!engine::File::WriteAllBytes(saveFile_, bytes_)) {
-    engine::Debug::LogWarning("[SaveSystem] Could not write {0}", saveFile_);
-    return;
-  }
+  // Off the frame, atomic: a crash during the write leaves the previous file whole. A
+  // failure is logged when the writer reports it.
+  SaveFileGuard::Write(saveFile_, bytes_);
   if (engine::Trace::enabled()) {
     engine::Trace::Emit("save", {{"level", CurrentLevel},
                                  {"seconds", TimeCounter::SecondsPlayed},

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/warn_once.h"
 #include "framework/save/ordered_table.h"
@@ -15,7 +16,12 @@ namespace game {
 // Keeps the player's progress in one scrambled 1024-byte file ("savegame.hvk" in the
 // persistent data folder): binds every progress static to a key, copies them into two
 // ordered tables and writes those; a load copies them back and clears the transient
-// flags that could leave a new game blocked. Main thread only.
+// flags that could leave a new game blocked. Main thread only; the file itself is
+// written off the frame by the engine's file writer, and a load waits for it.
+//
+// A file on disk that is not a save the game reads whole is never lost: the load that
+// finds it warns once, naming it and what is wrong, and keeps its bytes beside it
+// ("savegame.hvk.unreadable-N") before anything can replace it.
 class SaveSystem {
  public:
   static constexpr std::size_t kFileSize = 1024;
@@ -67,6 +73,11 @@ class SaveSystem {
   // What a key of the save holds: one of the bound flags, a number, or not a key of ours.
   enum class KeyKind { Unknown, Bool, Int };
   static KeyKind KindOfKey(std::string_view key);
+  // Every key the game saves, in the order Save sets them.
+  static std::vector<std::string_view> KnownKeys();
+  // Waits until the saves handed to the writer are on the disk (or have failed, which is
+  // logged once per cause).
+  static void WaitForWrites();
 
   static const OrderedTable<bool>& saveBools() { return bools_; }
   static const OrderedTable<std::int32_t>& saveInts() { return ints_; }

@@ -1,14 +1,20 @@
 // The monkey's random input and the check that input is free again afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/engine_commands.h"
 #include "app/script.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/physics/box_collider.h"
 #include "framework/input/cut_scene.h"
+#include "framework/story/exit_clock_world.h"
 #include "tests/app/script_fixture.h"
 
 namespace {
@@ -51,6 +57,11 @@ TEST_F(MonkeyCommandsTest, MalformedLinesAreRefused) {
     EXPECT_NE(Refusal(line), "") << line;
   }
   EXPECT_EQ(Refusal("monkey 100 seed 7"), "");
+  EXPECT_EQ(Refusal("monkey 100 seed 7 stay"), "");
+  EXPECT_EQ(Refusal("monkey 100 stay"), "");
+  for (const char* line : {"monkey stay", "monkey 100 stay seed 7", "monkey 100 seed 7 stay 2"}) {
+    EXPECT_NE(Refusal(line), "") << line;
+  }
   EXPECT_EQ(Refusal("expect unblocked within 10s"), "");
 }
 
@@ -66,6 +77,37 @@ TEST_F(MonkeyCommandsTest, ASeedPlaysTheSameInputAndEndsWithThePointerUp) {
   EXPECT_GT(firstPresses, 30);
   StepFrames(2, 1.0f / 30);
   EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(MonkeyCommandsTest, AMonkeyThatStaysNeverPressesTheBackKey) {
+  auto escapes = [](const std::vector<std::string>& trace) {
+    return std::count_if(trace.begin(), trace.end(), [](const std::string& frame) {
+      return frame.find(" esc") != std::string::npos;
+    });
+  };
+  long free = 0, staying = 0;
+  for (int seed = 1; seed <= 8; ++seed) {
+    free += escapes(Trace("monkey 1900 seed " + std::to_string(seed) + "\n"));
+    staying += escapes(Trace("monkey 1900 seed " + std::to_string(seed) + " stay\n"));
+  }
+  EXPECT_GT(free, 0) << "the seeds press it when free";
+  EXPECT_EQ(staying, 0);
+  EXPECT_GT(presses_, 30) << "and it still plays";
+}
+
+TEST_F(MonkeyCommandsTest, AMonkeyThatStaysMakesNoTapThatWouldLeaveTheLevel) {
+  // The train out of the level fills the whole view.
+  engine::GameObject* cam = Make("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  cam->transform()->SetPosition({0, 0, -10});
+  engine::GameObject* train = Make("Train");
+  train->AddComponent<engine::BoxCollider>()->size = {1000, 1000, 1};
+  train->AddComponent<game::ExitClockWorld>();
+  Trace("monkey 900 seed 7\n");
+  EXPECT_GT(presses_, 30);
+  Trace("monkey 900 seed 7 stay\n");
+  EXPECT_EQ(presses_, 0);
 }
 
 TEST_F(MonkeyCommandsTest, ExpectUnblockedWaitsForEveryGateToClear) {

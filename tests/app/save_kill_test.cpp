@@ -95,6 +95,17 @@ TEST(SaveKillTest, AKilledRunLeavesTheOldSaveOrTheNewOneWhole) {
   }
   // The kills spread over the run, most of it after the first save.
   EXPECT_GT(sawNew, 0) << sawOld << " kills found no save yet";
+
+  // The next start clears what the killed writers left half written.
+  std::filesystem::remove(save);
+  const pid_t next = StartPlaythrough(scratch.path());
+  ASSERT_EQ(::waitpid(next, &status, 0), next);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadState(save), SaveState::Whole);
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+        << entry.path().filename();
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/math/vector2.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/platform/file_writer.h"
 #include "engine/text/typeset.h"
 #include "framework/rooms/hub01.h"
 #include "framework/rooms/room_manager.h"
@@ -245,6 +246,29 @@ TEST_F(ScriptCommandsTest, AimedCommandsAimThroughTheCameraThatShowsTheObject) {
   EXPECT_NEAR(p.y, want.y, 0.01f);
   EXPECT_GT(p.x, 960) << "right of the menu camera's centre";
   EXPECT_FALSE(app::AimThroughOwnCamera(away, p)) << "in no camera's view";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptCommandsTest, AKeyTheInputHasNoNameForIsRefused) {
+  for (const char* line : {"key nosuchkey", "key down Escpe", "key up shiftt"}) {
+    EXPECT_NE(Refusal(line).find("is not a key name"), std::string::npos) << line;
+  }
+  for (const char* line : {"key space", "key Escape", "key down a", "key up F1", "key enter"}) {
+    EXPECT_EQ(Refusal(line), "") << line;
+  }
+}
+
+TEST_F(ScriptCommandsTest, SaveChecksSeeTheNewestSaveOnTheWay) {
+  game::MainMenu::Load = true;
+  game::SaveSystem::Load(false);
+  game::Hub01::HasBeenEntered = true;
+  engine::FileWriter::Testing::Hold();  // the save is still on its way when the line runs
+  game::SaveSystem::Save();
+  EXPECT_EQ(Play("expect savebytes 1024 within 0\nexpect save 01.Entered true within 0\n"),
+            Result::Done);
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ TEST_F(FileTest, AGoodWriteRemovesOnlyTheTemporaryFilesNoRunningWriteCanOwn) {
   if (dead == 0) std::_Exit(0);
   ASSERT_GT(dead, 0);
   ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  // Ended but not reaped yet: it still answers kill(), and writes nothing.
+  const pid_t zombie = ::fork();
+  if (zombie == 0) std::_Exit(0);
+  ASSERT_GT(zombie, 0);
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
   auto temp = [](std::string_view file, long pid, std::string_view tail = "-1") {
     return "." + std::string(file) + ".tmp-" + std::to_string(pid) + std::string(tail);
   };
@@ -118,6 +124,7 @@ TEST_F(FileTest, AGoodWriteRemovesOnlyTheTemporaryFilesNoRunningWriteCanOwn) {
   };
   const Case cases[] = {
       {temp("savegame.hvk", dead), true},
+      {temp("savegame.hvk", zombie), true},
       {temp("savegame.hvk", ::getpid(), "-99"), false},       // this process: another thread's
       {temp("savegame.hvk", ::getppid()), false},             // a live process's write in flight
       {temp("savegame.hvk", ::getppid(), "-2"), true, true},  // too old to be in flight
@@ -137,6 +144,7 @@ TEST_F(FileTest, AGoodWriteRemovesOnlyTheTemporaryFilesNoRunningWriteCanOwn) {
   for (const Case& c : cases) {
     EXPECT_EQ(File::Exists(In(c.name)), !c.removed) << c.name;
   }
+  ::waitpid(zombie, nullptr, 0);
 }
 
 TEST_F(FileTest, FilesSurviveANewEngineInTheSameDataFolder) {

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/platform/file.h"
+#include "engine/platform/file_writer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
 using namespace engine;
+using Table = PlayerPrefs::Table;
+using Value = PlayerPrefs::Value;
 
 class PlayerPrefsTest : public test::EngineTest {
  protected:
@@ -87,6 +93,49 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotJsonStartsEmptyAndIsReplacedOnSave) {
   ASSERT_TRUE(PlayerPrefs::Save());
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNoPreferencesIsKeptAsideOnceBeforeTheDefaults) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "not JSON"},
+      {"not JSON", "{\"prefs\": {\"a\": ", "not JSON"},
+      {"not an object", "[1, 2, 3]", "no \"prefs\" object"},
+      {"too large", std::string((1u << 20) + 1, ' '), "too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(PrefsFile() + ".unreadable-1");
+    ASSERT_TRUE(File::WriteAllText(PrefsFile(), c.text));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 7), 7);
+    EXPECT_TRUE(LogContains(c.reason));
+    EXPECT_TRUE(LogContains("kept as"));
+    EXPECT_EQ(File::ReadAllText(PrefsFile() + ".unreadable-1"), c.text) << "the bytes, kept";
+    PlayerPrefs::SetInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(File::ReadAllText(PrefsFile() + ".unreadable-1"), c.text) << "never overwritten";
+    EXPECT_FALSE(File::Exists(PrefsFile() + ".unreadable-2"));
+  }
+}
+
+TEST_F(PlayerPrefsTest, AChangeReachesTheDiskSoonAfterWithoutAQuit) {
+  PlayerPrefs::SetFloat("Horvik_Volume", -0.5f);
+  PlayerPrefs::SetString("GameLanguage", "swe");
+  StepFrames(1);
+  FileWriter::Flush();  // what a kill now would find
+  Table onDisk;
+  std::optional<std::string> text = File::ReadAllText(PrefsFile());
+  ASSERT_TRUE(text.has_value());
+  PlayerPrefs::Parse(*text, onDisk);
+  EXPECT_EQ(onDisk.at("Horvik_Volume"), Value(-0.5f));
+  EXPECT_EQ(onDisk.at("GameLanguage"), Value(std::string("swe")));
 }
 
 TEST(PlayerPrefsParseTest, WhatIsWrittenReadsBackTheSame) {

@@ -1,8 +1,12 @@
 #include "framework/save/save_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/binary_io.h"
 #include "engine/platform/file.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/path.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/cameras/vertical_swipe_cam.h"
@@ -103,7 +108,10 @@ class SaveSystemTest : public test::EngineTest {
   void WriteSave(const Bytes& bytes) {
     ASSERT_TRUE(engine::File::WriteAllBytes(SavePath(), bytes));
   }
-  Bytes ReadSave() const { return engine::File::ReadAllBytes(SavePath()).value_or(Bytes{}); }
+  Bytes ReadSave() const {
+    SaveSystem::WaitForWrites();
+    return engine::File::ReadAllBytes(SavePath()).value_or(Bytes{});
+  }
 
   std::vector<std::string> BoolTableKeys() const {
     std::vector<std::string> keys;
@@ -121,8 +129,8 @@ TEST_F(SaveSystemTest, AFullSaveHasTheFileLayoutAndScramble) {
   MainMenu::Load = true;
   SaveSystem::Load(false);  // no file yet: an empty one is made
   EXPECT_EQ(SaveSystem::saveFile(), engine::Path::Combine(dataDir_.string(), "savegame.hvk"));
-  ASSERT_TRUE(engine::File::Exists(SavePath()));
   EXPECT_TRUE(ReadSave().empty());
+  ASSERT_TRUE(engine::File::Exists(SavePath()));
 
   SaveSystem::Save();
   Bytes file = ReadSave();
@@ -468,6 +476,203 @@ TEST_F(SaveSystemTest, CopySaveToAndFromMoveTheFileBytesOnly) {
   EXPECT_EQ(SaveSystem::CurrentLevel, 0) << "the tables are untouched until the next load";
   SaveSystem::Load(false);
   EXPECT_EQ(SaveSystem::CurrentLevel, 2);
+}
+
+// A file on disk the game cannot read is kept beside itself once, with one warning.
+class DamagedSaveTest : public SaveSystemTest {
+ protected:
+  std::string Copy(int n) const { return SavePath() + ".unreadable-" + std::to_string(n); }
+  static Bytes FullSave() {
+    Image image({{"Brenna", true}, {"01.Entered", true}, {"01.SteamMachine", true}},
+                {{"Level", 0}, {"Time", 61}});
+    Bytes file = image.File();
+    return file;
+  }
+  // The file's byte at a plain offset changed the way a bad sector would change it.
+  static Bytes Flipped(std::size_t offset) {
+    Bytes file = FullSave();
+    file[offset] ^= 0x20;
+    return file;
+  }
+};
+
+TEST_F(DamagedSaveTest, ADamagedSaveIsCopiedAsideOnceWithAWarningAndLoadsAsToday) {
+  const Bytes full = FullSave();
+  Bytes random(1024);
+  engine::Random::InitState(29);
+  for (auto& b : random) b = static_cast<std::uint8_t>(engine::Random::Range(0, 256));
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* reason;
+  };
+  // "Brenna" is the first key (its name from byte 5), "01.SteamMachine" a later one.
+  const Case cases[] = {
+      {"random bytes", random, "does not parse"},
+      {"a flipped byte in the first key", Flipped(6), "is not one of the game's"},
+      {"a flipped byte in a later key", Flipped(27), "is not one of the game's"},
+      {"too short", Bytes(full.begin(), full.begin() + 600), "600 bytes long"},
+      {"too long",
+       [] {
+         Bytes b = FullSave();
+         b.resize(4096, 7);
+         return b;
+       }(),
+       "4096 bytes long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Copy(1));
+    WriteSave(c.file);
+    const std::size_t warnings = LogCount("is not a save the game can read");
+    SaveSystem::Load(false);
+    EXPECT_EQ(LogCount("is not a save the game can read"), warnings + 1);
+    EXPECT_TRUE(LogContains(c.reason));
+    EXPECT_TRUE(LogContains(SavePath()));
+    EXPECT_EQ(engine::File::ReadAllBytes(Copy(1)), c.file) << "the bytes, kept";
+    // A new game replaces the file; the copy stays, and nothing is copied or said twice.
+    SaveSystem::Load(true);
+    EXPECT_EQ(LogCount("is not a save the game can read"), warnings + 1);
+    EXPECT_FALSE(engine::File::Exists(Copy(2)));
+    EXPECT_TRUE(ReadSave().empty());
+    EXPECT_EQ(engine::File::ReadAllBytes(Copy(1)), c.file);
+  }
+}
+
+TEST_F(DamagedSaveTest, ALaterKeyDamagedKeepsTheFileAndTheFlagsItStillHolds) {
+  WriteSave(Flipped(27));
+  SaveSystem::Load(false);
+  EXPECT_TRUE(SaveSystem::IsBrenna) << "read as far as it goes, as before";
+  EXPECT_FALSE(SteamMachine::IsRunning) << "the damaged key reads false";
+  ASSERT_TRUE(engine::File::Exists(Copy(1)));
+  MainMenu::Load = true;
+  SaveSystem::Save();  // would write the flag as false for good: the copy still has it
+  EXPECT_EQ(ReadSave().size(), 1024u);
+  EXPECT_EQ(engine::File::ReadAllBytes(Copy(1)), Flipped(27));
+}
+
+TEST_F(DamagedSaveTest, EarlierCopiesAreNeverOverwrittenAndAKnownCopyIsNotMadeAgain) {
+  ASSERT_TRUE(engine::File::WriteAllText(Copy(1), "an earlier damaged save"));
+  WriteSave(Flipped(6));
+  SaveSystem::Load(false);
+  EXPECT_EQ(engine::File::ReadAllText(Copy(1)), "an earlier damaged save");
+  EXPECT_EQ(engine::File::ReadAllBytes(Copy(2)), Flipped(6));
+  // The next run finds the same file: its copy is there already.
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>();
+  SaveSystem::Load(false);
+  EXPECT_FALSE(engine::File::Exists(Copy(3)));
+  EXPECT_TRUE(LogContains(Copy(2)));
+}
+
+TEST_F(DamagedSaveTest, WholeSavesEmptyFilesAndOldSavesWithFewerKeysAreNotDamaged) {
+  const Bytes files[] = {
+      {},
+      FullSave(),
+      Image({{"01.Entered", true}}, {{"Level", 1}}).File(),  // written before most keys
+  };
+  for (const Bytes& file : files) {
+    WriteSave(file);
+    SaveSystem::Load(false);
+  }
+  EXPECT_EQ(LogCount("is not a save"), 0u);
+  EXPECT_FALSE(engine::File::Exists(Copy(1)));
+}
+
+TEST_F(DamagedSaveTest, AFileTheGameMayNotReadIsMovedAsideUntouched) {
+  WriteSave(FullSave());
+  engine::File::Testing::FailReadsWith(EACCES);  // as a file of another user would
+  SaveSystem::Load(false);
+  engine::File::Testing::Clear();
+  EXPECT_TRUE(LogContains("Permission denied"));
+  EXPECT_EQ(engine::File::ReadAllBytes(Copy(1)), FullSave());
+  EXPECT_FALSE(SaveSystem::FoundSaveGame());
+  MainMenu::Load = true;
+  SaveSystem::Save();
+  EXPECT_EQ(ReadSave().size(), 1024u) << "the game saves again where it was";
+  EXPECT_EQ(engine::File::ReadAllBytes(Copy(1)), FullSave());
+}
+
+TEST_F(DamagedSaveTest, ASavePathThatIsNotARegularFileIsNeverWrittenThrough) {
+  MainMenu::Load = true;
+  for (const char* kind : {"a link to a device", "a folder"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(SavePath());
+    if (std::string(kind) == "a folder") {
+      std::filesystem::create_directory(SavePath());
+    } else {
+      std::filesystem::create_symlink("/dev/zero", SavePath());
+    }
+    SaveSystem::Load(false);
+    SaveSystem::Save();
+    SaveSystem::Save();
+    SaveSystem::WaitForWrites();
+    EXPECT_EQ(LogCount("not a regular file"), 1u) << "one warning for the cause, no write";
+    EXPECT_FALSE(SaveSystem::FoundSaveGame());
+    EXPECT_EQ(std::filesystem::is_symlink(SavePath()), std::string(kind) != "a folder");
+    EXPECT_FALSE(engine::File::Exists(Copy(1)));
+    SaveSystem::Load(true);  // a new game: still never written through
+    SaveSystem::WaitForWrites();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath()) ||
+                std::filesystem::is_directory(SavePath()));
+  }
+}
+
+TEST_F(SaveSystemTest, AFailedWriteIsLoggedOncePerCauseAndKeepsTheOldSave) {
+  MainMenu::Load = true;
+  SaveSystem::Load(false);
+  SaveSystem::Save();
+  const Bytes before = ReadSave();
+  ASSERT_EQ(before.size(), 1024u);
+  Hub01::HasBeenEntered = true;
+  struct Cause {
+    const char* name;
+    int error;
+    const char* reason;
+  };
+  for (const Cause& c : {Cause{"a read-only folder", EROFS, "Read-only file system"},
+                         Cause{"a full disk", ENOSPC, "No space left on device"}}) {
+    SCOPED_TRACE(c.name);
+    engine::File::Testing::FailWritesWith(c.error);
+    for (int second = 0; second < 5; ++second) {
+      SaveSystem::Save();
+      SaveSystem::WaitForWrites();
+    }
+    engine::File::Testing::Clear();
+    EXPECT_EQ(LogCount(c.reason), 1u);
+    EXPECT_EQ(ReadSave(), before);
+  }
+  SaveSystem::Save();
+  EXPECT_NE(ReadSave(), before) << "the folder writable again, the next save lands";
+}
+
+TEST_F(SaveSystemTest, TemporaryFilesOfDeadWritersGoAtTheNextStart) {
+  const pid_t dead = ::fork();
+  if (dead == 0) std::_Exit(0);
+  ASSERT_GT(dead, 0);
+  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  const std::string leftover =
+      (dataDir_ / (".savegame.hvk.tmp-" + std::to_string(dead) + "-7")).string();
+  ASSERT_TRUE(engine::File::WriteAllText(leftover, "half a save"));
+  WriteSave(Image({{"01.Entered", true}}, {}).File());
+  SaveSystem::Load(false);  // the file is there: nothing is written at this start
+  EXPECT_FALSE(engine::File::Exists(leftover));
+}
+
+TEST_F(SaveSystemTest, SavesLeaveTheFrameAndTheNewestReachesTheDisk) {
+  MainMenu::Load = true;
+  SaveSystem::Load(false);
+  SaveSystem::WaitForWrites();
+  engine::FileWriter::Testing::Hold();
+  for (int level = 1; level <= 3; ++level) {
+    SaveSystem::CurrentLevel = level;
+    SaveSystem::Save();
+  }
+  EXPECT_TRUE(engine::File::ReadAllBytes(SavePath()).value_or(Bytes{1}).empty())
+      << "nothing written inside the frame";
+  EXPECT_EQ(engine::FileWriter::pending(), 1u) << "the older images gave way to the newest";
+  SaveSystem::Load(false);  // a load waits for them
+  EXPECT_EQ(SaveSystem::CurrentLevel, 3);
 }
 
 }  // namespace

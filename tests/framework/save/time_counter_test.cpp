@@ -22,6 +22,7 @@ class TimeCounterTest : public test::EngineTest {
   }
   TimeCounter* MakeCounter() { return Make("Timer")->AddComponent<TimeCounter>(); }
   std::size_t SaveSize() const {
+    SaveSystem::WaitForWrites();
     return engine::File::ReadAllBytes((dataDir_ / "savegame.hvk").string())
         .value_or(std::vector<std::uint8_t>{})
         .size();

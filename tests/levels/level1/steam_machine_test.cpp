@@ -73,7 +73,10 @@ class SteamMachineTest : public TurnTest {
     }
     return out;
   }
-  bool Saved() const { return std::filesystem::exists(dataDir_ / SaveSystem::kFileName); }
+  bool Saved() const {
+    SaveSystem::WaitForWrites();
+    return std::filesystem::exists(dataDir_ / SaveSystem::kFileName);
+  }
   float Visibility() const {
     return trail->GetComponent<MeshRenderer>()->material()->GetFloat(SteamTrail::kVisibility);
   }
