@@ -37,6 +37,8 @@ Routine RavenInClockShop02::WaitForRavenSuck() {
   if (RavenInClockshopAnim* anim = ravenAnim.get()) anim->GetSuckedIntoClock();
   co_await WaitForSeconds(2);
   if (RavenSpecks* specks = ravenSpecks.get()) {
+    // Sampled now, so the specks take the raven as it looks at the end.
+    if (specks->activeSpecs.empty()) specks->SetUpSpecks();
     specks->VanishIntoClock();
     co_await WaitWhile([] { return RavenSpecks::VanishingAnim; });
   }

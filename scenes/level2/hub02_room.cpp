@@ -25,7 +25,9 @@ std::vector<ZoomCam::RoomZoom> Hub02Zooms() {
   // its close-up, as in level 1.
   return {{N::None, {0, 0, 0}, {0, 0, 0}},
           {N::_02_PostOffice, {0, 0, 22}, {0, 0, 0}},
-          {N::_01_TicketBooth, {kBoothAt.x, kBoothAt.y, 22}, {0, 0, 0}}};
+          {N::_01_TicketBooth, {kBoothAt.x, kBoothAt.y, 22}, {0, 0, 0}},
+          {N::_02_Clockshop_Day, {0, 0, 24}, {0, 0, 0}},
+          {N::_02_Clockshop_Night, {0, 0, 24}, {0, 0, 0}}};
 }
 
 Hub02Room BuildHub02Room(SceneBuilder& b, LevelRig& rig) {

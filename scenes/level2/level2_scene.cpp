@@ -2,7 +2,10 @@
 
 #include "engine/core/scene.h"
 #include "scenes/level1/level1_intro.h"
+#include "scenes/level2/clockshop02_day_room.h"
+#include "scenes/level2/clockshop02_night_room.h"
 #include "scenes/level2/hub02_room.h"
+#include "scenes/level2/hub02_shop_door.h"
 #include "scenes/pieces/level_change.h"
 #include "scenes/support/level_rig.h"
 
@@ -11,7 +14,10 @@ namespace game {
 void BuildLevel2Scene(engine::Scene& scene) {
   SceneBuilder b(scene);
   LevelRig rig = BuildLevelRig(b, Hub02Zooms());
-  BuildHub02Room(b, rig);
+  Hub02Room hub = BuildHub02Room(b, rig);
+  BuildHub02ShopDoor(b, rig, hub);
+  BuildClockshop02DayRoom(b, rig);
+  BuildClockshop02NightRoom(b, rig);
   BuildEndTextRoom(b, rig.rooms, 1);
   BuildTimeTravelDisplay(b, rig.effects.cam);
 }
