@@ -144,8 +144,8 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   clock.Child("HourAim")
       .At(OnDial(hourDegrees, L::kHourLength))
       .Layer("Ignore Raycast")
-      .Add<SphereCollider>([](SphereCollider& c) {
-        c.radius = 0.06f;
+      .Add<BoxCollider>([](BoxCollider& c) {
+        c.size = {0.1f, 0.1f, 0.3f};
         c.isTrigger = true;
       })
       ->gameObject()

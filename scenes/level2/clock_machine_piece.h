@@ -18,7 +18,7 @@ struct ClockMachineLayout {
   static constexpr engine::Vector3 kNeedle{-1.4f, -0.2f, -0.05f};
   static constexpr engine::Vector3 kWinder{2.4f, -0.2f, 0};
   static constexpr engine::Vector3 kGems{0, -1.0f, -0.5f};
-  static constexpr engine::Vector3 kRaven{1.3f, 1.25f, 0.1f};
+  static constexpr engine::Vector3 kRaven{1.6f, 1.25f, 0.1f};
   // The magnet's up axis at the needle's aim: straight left.
   static constexpr float kMagnetGoalDegrees = 180;
   // The time on the clock that wakes the funnel: ten past eight.
