@@ -23,10 +23,10 @@ class ZoomCam;
 // shop. Also lights the shop, its sign and the bushes before it.
 class ClockShopOpening : public engine::Component {
  public:
-  engine::Ref<game::Clock> clock;      // the hub clock
-  engine::Vector2 hours{9, 12};        // opening hours on the 12-hour dial, both ends open
-  engine::Ref<engine::GameObject> sign;    // "closed", shown while the hours keep it shut
-  engine::Ref<engine::GameObject> lights;  // shown while IsOpen
+  engine::Ref<game::Clock> clock;           // the hub clock
+  engine::Vector2 hours{9, 12};             // opening hours on the 12-hour dial, both ends open
+  engine::Ref<engine::GameObject> sign;     // "closed", shown while the hours keep it shut
+  engine::Ref<engine::GameObject> lights;   // shown while IsOpen
   engine::Ref<engine::GameObject> keyIcon;  // not read
   engine::Ref<engine::Collider> coll;       // the door
   engine::Ref<Room> myRoom;                 // found when enabled
@@ -40,7 +40,7 @@ class ClockShopOpening : public engine::Component {
   static inline bool IsOpen =
       false;  // the shop is lit (by the hours or the key); cleared by every load
   static inline bool ShowedUnlocking =
-      false;  // the key was used on the door; cleared by every load
+      false;                                 // the key was used on the door; cleared by every load
   static inline bool goneInWithKey = false;  // in the night shop, not yet back; not saved
 
   bool ClockShopIsOpen() const;

@@ -27,12 +27,12 @@ class GemMaster : public engine::Component {
   struct Gem {
     engine::Ref<engine::Transform> transform;
     GemStone gemstoneType = GemStone::None;
-    engine::Ref<engine::Collider> coll;     // found on the transform
-    engine::Ref<GemPos> currentGemPos;      // the slot it belongs to now
-    engine::Ref<GemPos> otherGemPos;        // the slot the swipe aims at; empty for none
-    bool blockedExit = false;               // that slot is occupied
-    engine::Vector3 offset{};               // finger's plane point to the gem, at swipe start
-    bool collision = false;                 // the bump has sounded for this contact
+    engine::Ref<engine::Collider> coll;  // found on the transform
+    engine::Ref<GemPos> currentGemPos;   // the slot it belongs to now
+    engine::Ref<GemPos> otherGemPos;     // the slot the swipe aims at; empty for none
+    bool blockedExit = false;            // that slot is occupied
+    engine::Vector3 offset{};            // finger's plane point to the gem, at swipe start
+    bool collision = false;              // the bump has sounded for this contact
 
     static constexpr float kStopShort = 0.28f;  // units short of an occupied slot
 

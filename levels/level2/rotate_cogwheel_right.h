@@ -22,13 +22,13 @@ class RotateCogwheelRight : public engine::Component {
   bool isActive = false;  // held
   bool isRight = false;   // not read
   engine::Ref<engine::Collider> col;
-  float yRot = 0, xRot = 0;  // Euler y and x of its world rotation when enabled
-  float mousePos = 0;        // not read
-  float ang = 0;             // degrees
-  float baseAngle = 0;       // the grab offset, degrees
-  bool onlyGearLeft = false; // written every frame by the manager
-  float angle = 0;           // wound in this drag, degrees; clockwise negative
-  engine::Vector3 lastUp{};  // its up axis in the previous frame
+  float yRot = 0, xRot = 0;   // Euler y and x of its world rotation when enabled
+  float mousePos = 0;         // not read
+  float ang = 0;              // degrees
+  float baseAngle = 0;        // the grab offset, degrees
+  bool onlyGearLeft = false;  // written every frame by the manager
+  float angle = 0;            // wound in this drag, degrees; clockwise negative
+  engine::Vector3 lastUp{};   // its up axis in the previous frame
 
   static constexpr float kWind = -720;  // two clockwise turns
 

@@ -53,8 +53,8 @@ Routine ZoomInRoom::MoveCam(Vector3 startPos, Vector3 endPos, bool linearIn) {
   do {
     // No duration: the whole way in one step.
     lerp = duration > 0 ? lerp + Time::deltaTime() / duration * (linearIn ? 0.5f : 1.0f) : 1.0f;
-    float a = linearIn ? 1 - Mathf::Pow(1 - Mathf::Clamp01(lerp), 2.5f)
-                       : Mathf::SmoothStep(0, 1, lerp);
+    float a =
+        linearIn ? 1 - Mathf::Pow(1 - Mathf::Clamp01(lerp), 2.5f) : Mathf::SmoothStep(0, 1, lerp);
     if (!(a == a)) a = 1;
     transform()->SetPosition(Vector3::Lerp(startPos, endPos, Mathf::Clamp01(a)));
     co_await NextFrame();

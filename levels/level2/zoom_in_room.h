@@ -17,14 +17,14 @@ namespace game {
 // after a 2-second hold; moves back out at the raven step, and rests for good after.
 class ZoomInRoom : public engine::Component {
  public:
-  bool isActive = false;                     // not read
+  bool isActive = false;                       // not read
   engine::Ref<engine::GameObject> fromAnchor;  // the wide pose's position
   engine::Ref<engine::GameObject> toAnchor;    // the close pose's position
   engine::Ref<engine::GameObject> noteCol;     // not switched on by this component
-  float duration = 0.2f;  // seconds of one move at full speed; 0 moves in one step
-  bool day = false;       // the day room's copy: no zoom there
-  bool movedIt = false;   // not read
-  bool isSolved = false;  // the zoom is over for good
+  float duration = 0.2f;                // seconds of one move at full speed; 0 moves in one step
+  bool day = false;                     // the day room's copy: no zoom there
+  bool movedIt = false;                 // not read
+  bool isSolved = false;                // the zoom is over for good
   engine::Vector3 mouseDownPosition{};  // not read
   engine::Ref<engine::Collider> col;    // not read
 

@@ -89,7 +89,7 @@ Spiral* FunnelSpiral(SceneNode& funnel, const std::string& name, float offset) {
 }  // namespace
 
 ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* parent,
-                                              const Vector3& localPosition) {
+                                              const Vector3& localPosition, Transform* rigCamera) {
   SceneNode root = b.Object("ClockMachine", parent).At(localPosition);
   auto* man = root.Add<ClockShopClockManager>();
 
@@ -163,10 +163,12 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   magnet.Add<DragMagnet>();
   SceneNode magnetAim = magnet.Child("MagnetAim").At({0, L::kMagnetReach, 0});
   SceneNode needle = Drawn(root.Child("Needle").At(L::kNeedle), "needle");
-  SceneNode miniGear = Drawn(root.Child("MiniGear").At(L::kNeedle + Vector3(0, 0, 0.1f)), "mini_gear");
+  SceneNode miniGear =
+      Drawn(root.Child("MiniGear").At(L::kNeedle + Vector3(0, 0, 0.1f)), "mini_gear");
   const float goal = L::kMagnetGoalDegrees * Mathf::Deg2Rad;
   const Vector3 goalAim = L::kMagnet + Vector3(std::cos(goal), std::sin(goal), 0) * L::kMagnetReach;
-  const Vector3 toGoal = Vector3(goalAim.x - L::kNeedle.x, goalAim.y - L::kNeedle.y, 0).normalized();
+  const Vector3 toGoal =
+      Vector3(goalAim.x - L::kNeedle.x, goalAim.y - L::kNeedle.y, 0).normalized();
   SceneNode needleAim = root.Child("NeedleAim").At(L::kNeedle + toGoal * 0.5f);
   needle.Add<FollowMagnet>([&](FollowMagnet& f) {
     f.magnetAim = magnetAim->transform();
@@ -176,9 +178,11 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   });
 
   // The winding handle and its cogwheel.
-  SceneNode winder = Drawn(root.Child("WindingHandle").At(L::kWinder), "winding_handle").Layer("CastOrder0");
+  SceneNode winder =
+      Drawn(root.Child("WindingHandle").At(L::kWinder), "winding_handle").Layer("CastOrder0");
   winder.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.9f, 0.9f, 0.3f}; });
-  SceneNode cog = Drawn(root.Child("WindingCog").At(L::kWinder + Vector3(0, 0, 0.15f)), "winding_cog");
+  SceneNode cog =
+      Drawn(root.Child("WindingCog").At(L::kWinder + Vector3(0, 0, 0.15f)), "winding_cog");
   auto* winding = winder.Add<RotateCogwheelRight>([&](RotateCogwheelRight& r) {
     r.cogWheel = cog.get();
     r.clockMan = man;
@@ -191,7 +195,9 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   auto* gears = train.Add<OdilesGears>();
   const float speeds[] = {90, -135, 90};
   for (int i = 0; i < 3; ++i) {
-    SceneNode g = Drawn(train.Child("Gear" + std::to_string(i)).At({-0.9f + 0.9f * static_cast<float>(i), 0, 0}), "gear");
+    SceneNode g = Drawn(
+        train.Child("Gear" + std::to_string(i)).At({-0.9f + 0.9f * static_cast<float>(i), 0, 0}),
+        "gear");
     OdilesGears::Gear gear;
     gear.transform = g->transform();
     gear.speed = speeds[i];
@@ -201,13 +207,16 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   auto* lidRenderer = lid.Add<MeshRenderer>();
   auto* faceLid = lid.Add<ClockFaceLid>([&](ClockFaceLid& l) {
     l.internalStuff = insides.get();
+    l.cam = rigCamera;
     l.lidMats = {LidMaterial("GlassLidClear"), LidMaterial("GlassLidOpaque")};
     l.meshRenderer = lidRenderer;
   });
+  lidRenderer->SetSharedMaterial(faceLid->lidMats[0]);
 
   SceneNode funnelNode = pivot.Child("Funnel").At({0, 0, 0.05f});
   auto* funnel = funnelNode.Add<SpiralFunnel>();
-  funnel->spirals = {FunnelSpiral(funnelNode, "Spiral0", 0), FunnelSpiral(funnelNode, "Spiral1", 180)};
+  funnel->spirals = {FunnelSpiral(funnelNode, "Spiral0", 0),
+                     FunnelSpiral(funnelNode, "Spiral1", 180)};
   funnel->blob = funnelNode.Child("Blob").Add<SpriteRenderer>();
 
   RavenInClockShop02* raven =
@@ -228,11 +237,20 @@ ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, GameObject* paren
   for (const GemMaster::Gem& g : gems.master->gems) {
     Collider* c = g.transform->GetComponent<Collider>();
     switch (g.gemstoneType) {
-      case GemStone::Onyx: man->onyx = c; break;
-      case GemStone::Quartz: man->quartz = c; break;
-      case GemStone::Ruby: man->ruby = c; break;
-      case GemStone::Tiger: man->tiger = c; break;
-      default: break;
+      case GemStone::Onyx:
+        man->onyx = c;
+        break;
+      case GemStone::Quartz:
+        man->quartz = c;
+        break;
+      case GemStone::Ruby:
+        man->ruby = c;
+        break;
+      case GemStone::Tiger:
+        man->tiger = c;
+        break;
+      default:
+        break;
     }
   }
   return man;

@@ -3,6 +3,10 @@
 #include "engine/math/vector3.h"
 #include "scenes/support/scene_builder.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class ClockShopClockManager;
@@ -30,7 +34,9 @@ struct ClockMachineLayout {
 // minute hand) and the two hand aims, the magnet with the needle and its small gear, the
 // winding handle with its cogwheel, the gem board under the glass lid, the gear train
 // behind it, the funnel, and the raven at the clock.
+// camera: the main camera, whose view the glass lid answers.
 ClockShopClockManager* BuildClockMachinePiece(SceneBuilder& b, engine::GameObject* parent,
-                                              const engine::Vector3& localPosition);
+                                              const engine::Vector3& localPosition,
+                                              engine::Transform* camera);
 
 }  // namespace game

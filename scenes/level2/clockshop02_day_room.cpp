@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "framework/sound/play_forest_ambience.h"
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
 #include "engine/physics/box_collider.h"
@@ -12,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "framework/core/pos_rot_scl.h"
+#include "framework/sound/play_forest_ambience.h"
 #include "levels/level2/clock_shop_key.h"
 #include "levels/level2/clockshop02_day.h"
 #include "scenes/pieces/raven_template.h"
@@ -56,7 +56,8 @@ RoomFurnishing BuildClockshop02DayRoom(SceneBuilder& b, LevelRig& rig) {
   SceneNode showcase = b.Object("DayGems", room).At(kShowcaseAt);
   const char* gems[] = {"gem_ruby", "gem_onyx", "gem_quartz", "gem_tiger"};
   for (int i = 0; i < 4; ++i) {
-    Drawn(showcase.Child(std::string("Showcase_") + gems[i]).At({0.45f * static_cast<float>(i), 0, 0}),
+    Drawn(showcase.Child(std::string("Showcase_") + gems[i])
+              .At({0.45f * static_cast<float>(i), 0, 0}),
           gems[i]);
   }
   shop->gems = showcase.get();

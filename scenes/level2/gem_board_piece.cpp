@@ -43,13 +43,15 @@ GemBoard BuildGemBoardPiece(SceneBuilder& b, GameObject* parent, const Vector3& 
     SceneNode slot = board.Child(kGemSlots[i]).At({x, y, 0});
     // The slots are unmarked on the board: which kind sits where is the plaque's clue.
     slot.Add<SpriteRenderer>([](SpriteRenderer& s) { s.sprite = GemSprite("gem_slot"); });
-    slots[static_cast<std::size_t>(i)] = slot.Add<GemPos>(
-        [&](GemPos& p) { p.gemstoneType = kinds[static_cast<std::size_t>(i)]; });
+    slots[static_cast<std::size_t>(i)] =
+        slot.Add<GemPos>([&](GemPos& p) { p.gemstoneType = kinds[static_cast<std::size_t>(i)]; });
   }
   // Grooves along the rows and down the columns, both ways.
   auto link = [&](int a, int c) {
-    slots[static_cast<std::size_t>(a)]->connections.emplace_back(slots[static_cast<std::size_t>(c)]);
-    slots[static_cast<std::size_t>(c)]->connections.emplace_back(slots[static_cast<std::size_t>(a)]);
+    slots[static_cast<std::size_t>(a)]->connections.emplace_back(
+        slots[static_cast<std::size_t>(c)]);
+    slots[static_cast<std::size_t>(c)]->connections.emplace_back(
+        slots[static_cast<std::size_t>(a)]);
   };
   link(0, 1);
   link(1, 2);

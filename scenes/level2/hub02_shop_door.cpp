@@ -73,11 +73,10 @@ ClockShopOpening* BuildHub02ShopDoor(SceneBuilder& b, LevelRig& rig, const Hub02
   closed.Child("ScaleInfo").Scaled({500, 500, 1});
   Drawn(closed.Child("ClosedDoor"), "shop_door_closed");
   SceneNode itemNode = shop.Child("ClosedDoorItem");
-  auto* item = itemNode.Add<UIItemDisplay::Complex_UIItem>(
-      [&](UIItemDisplay::Complex_UIItem& it) {
-        it.soundID = "gen_change_image";
-        it.prefab = closed.get();
-      });
+  auto* item = itemNode.Add<UIItemDisplay::Complex_UIItem>([&](UIItemDisplay::Complex_UIItem& it) {
+    it.soundID = "gen_change_image";
+    it.prefab = closed.get();
+  });
 
   SceneNode hubNode(b, hub.hub->gameObject());
   return hubNode.Add<ClockShopOpening>([&](ClockShopOpening& o) {

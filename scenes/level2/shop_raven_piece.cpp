@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "effects/trees/face_center.h"
 #include "effects/raven/raven_beak.h"
 #include "effects/raven/raven_dissolve.h"
 #include "effects/raven/raven_eyes.h"
 #include "effects/raven/raven_magic_glow.h"
+#include "effects/trees/face_center.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"

@@ -158,8 +158,8 @@ TEST_F(ClockShopClockManagerTest, OnlyTheGearIsLeftWithOneAimMetAndTheGemsSolved
     int count;
     bool gemsRight, left;
   };
-  for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{2, true, false},
-                        Case{1, false, false}}) {
+  for (const Case& c :
+       {Case{1, true, true}, Case{0, true, false}, Case{2, true, false}, Case{1, false, false}}) {
     SCOPED_TRACE(::testing::Message() << c.count << " aims, gems " << c.gemsRight);
     Build(c.gemsRight);
     man->count = c.count;

@@ -205,8 +205,9 @@ TEST_F(ClockShopOpeningTest, ThePickedUpKeyIsOwnedSavedAndGoneOnTheNextLoad) {
     k->TapReaction();
     EXPECT_TRUE(ClockShopOpening::HasSecretKey);
     EXPECT_TRUE(SaveSystem::GetBool("02.Key", false));
-    EXPECT_EQ(Events(), std::vector<std::string>{std::string(brenna ? "intr_press_bre" : "intr_press_iso") +
-                                                 "@SecretKey"});
+    EXPECT_EQ(Events(),
+              std::vector<std::string>{std::string(brenna ? "intr_press_bre" : "intr_press_iso") +
+                                       "@SecretKey"});
     GameObject* again = Make("SecretKey2");
     again->AddComponent<ClockShopKey>();
     EXPECT_FALSE(again->activeSelf()) << "an owned key lies nowhere";

@@ -53,7 +53,8 @@ TEST_F(Clockshop02RoomsTest, TheNightShopSoundsRecordsTheVisitAndSavesOnEveryEnt
   }
   Aurix::ClearCalls();
   night->Exit(Room::Name::_02_Hub);
-  EXPECT_EQ(Events(), std::vector<std::string>{"clock_shop_enter@Night"}) << "the door sounds on leaving";
+  EXPECT_EQ(Events(), std::vector<std::string>{"clock_shop_enter@Night"})
+      << "the door sounds on leaving";
   EXPECT_EQ(State(), "location=forest");
 }
 

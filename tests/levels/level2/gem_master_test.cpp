@@ -33,7 +33,11 @@ class GemMasterTest : public test::EngineTest {
     Screen::SetDpi(96);
     AudioManager::Instance();
     GemMaster::GemAnim = false;
-    Make("Main Camera")->AddComponent<Camera>()->gameObject()->transform()->SetPosition({0, 0, -10});
+    Make("Main Camera")
+        ->AddComponent<Camera>()
+        ->gameObject()
+        ->transform()
+        ->SetPosition({0, 0, -10});
     GameObject::Find("Main Camera")->SetTag("MainCamera");
     a = Slot("A", {0, 0, 0}, GemStone::Onyx);
     b = Slot("B", {2, 0, 0}, GemStone::Ruby);
@@ -116,8 +120,8 @@ TEST_F(GemMasterTest, TheGrooveNearestTheSwipeIsTheTargetTheFirstOfEqualScores) 
     Vector2 dir;
     GemPos* target;
   };
-  for (const Case& k : {Case{{1, 0.2f}, b}, Case{{0.1f, 1}, c}, Case{{-1, -1}, b},
-                        Case{{-1, 0}, c}}) {
+  for (const Case& k :
+       {Case{{1, 0.2f}, b}, Case{{0.1f, 1}, c}, Case{{-1, -1}, b}, Case{{-1, 0}, c}}) {
     SCOPED_TRACE(::testing::Message() << k.dir.x << "," << k.dir.y);
     EXPECT_TRUE(G(onyx).SwipeStart(k.dir, master->gems));
     EXPECT_EQ(G(onyx).otherGemPos.get(), k.target);

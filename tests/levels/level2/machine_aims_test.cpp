@@ -45,8 +45,8 @@ TEST_F(MachineAimsTest, TheNeedleMeetsItsAimWithinAboutSixDegreesAndReportsOnlyT
     float off;
     int count;
   };
-  for (const Step& s : {Step{30, 0}, Step{5, 1}, Step{-5, 1}, Step{0, 1}, Step{7, 0}, Step{-2, 1},
-                        Step{-20, 0}}) {
+  for (const Step& s :
+       {Step{30, 0}, Step{5, 1}, Step{-5, 1}, Step{0, 1}, Step{7, 0}, Step{-2, 1}, Step{-20, 0}}) {
     SCOPED_TRACE(s.off);
     const float r = (180 + s.off) * Mathf::Deg2Rad;
     magnetAim->transform()->SetPosition({2 * std::cos(r), 2 * std::sin(r), 0});

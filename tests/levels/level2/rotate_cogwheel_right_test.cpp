@@ -36,7 +36,8 @@ class WindingTest : public ShopTest {
       }
     }
     StepFrames(2);
-    const Vector3 s = Camera::main()->WorldToScreenPoint(Machine("WindingHandle")->transform()->position());
+    const Vector3 s =
+        Camera::main()->WorldToScreenPoint(Machine("WindingHandle")->transform()->position());
     centre = {s.x, s.y};
   }
   Vector2 At(float degrees) const {
