@@ -11,9 +11,12 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "framework/core/sister_set.h"
 #include "framework/input/cut_scene.h"
 #include "framework/sound/audio_manager.h"
+#include "levels/level2/clock_shop_clock_manager.h"
 #include "levels/level2/odiles_gears.h"
+#include "levels/level2/zoom_in_room.h"
 #include "tests/levels/level2/level2_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -89,6 +92,26 @@ TEST_F(ClockFaceLidTest, LeftMidSwingTheLidRestsShutAndInputIsFree) {
   StepFrames(1);
   EXPECT_FALSE(CutScene::IsPlaying);
   EXPECT_EQ(lid->transform()->localRotation(), Quaternion::identity);
+}
+
+TEST_F(ClockFaceLidTest, OverlappingHoldsLetInputThroughOnlyWhenTheLastEnds) {
+  // The zoom's first hold (2 s) and the lid's swing (2 s, begun 1 s later) overlap.
+  SisterSet::SetBrenna(true);
+  ClockShopClockManager::ZoomedIn = false;
+  ClockShopClockManager::SuckedInRaven = false;
+  GameObject* view = Make("View");
+  view->SetActive(false);
+  auto* zoom = view->AddComponent<ZoomInRoom>();
+  zoom->fromAnchor = cam;
+  zoom->toAnchor = cam;
+  view->SetActive(true);
+  StepSeconds(1);
+  lid->CloseIt(true);
+  StepSeconds(1.25f);
+  EXPECT_TRUE(ClockShopClockManager::ZoomedIn) << "the hold is over";
+  EXPECT_TRUE(CutScene::IsPlaying) << "the lid still swings";
+  StepSeconds(1);
+  EXPECT_FALSE(CutScene::IsPlaying);
 }
 
 TEST_F(ClockFaceLidTest, TheGearsSpinTwoSecondsFromWhereTheyStandAndLeaveThePlayersHands) {
