@@ -211,6 +211,17 @@ TEST_F(GemMasterTest, APressedGemStaysTheOneALaterSwipeMoves) {
   EXPECT_LT(PosOf(ruby).y, 1.5f);
 }
 
+TEST_F(GemMasterTest, ASwipeBegunBeforeTheGemWasPressedDoesNotCarryIt) {
+  // A swipe over the empty board, then a press on the onyx held still.
+  master->ControllOnOnSwipeStart(At({3, 3, 0}), At({3, 3, 0}));
+  InputDriver::Press(At(PosOf(onyx)));
+  StepFrames(1);
+  master->ControllOnOnTappedCollider(G(onyx).coll.get(), true);
+  StepFrames(3);
+  EXPECT_FALSE(master->swipeActived);
+  EXPECT_NEAR(PosOf(onyx).x, 0.1f, 1e-5f) << "where it was put";
+}
+
 TEST_F(GemMasterTest, ASwipeFromASlotWithoutGroovesLeavesTheGemWhereItIs) {
   G(onyx).currentGemPos = l;
   G(onyx).transform->SetPosition(l->Pos());
