@@ -10,22 +10,29 @@ class CutScene {
 
   // The input block of one sequence run as a routine: set when made, cleared by End() or,
   // if the routine is cut off first (its owner's object went inactive or away), when the
-  // routine's frame goes, so input is never left blocked for good.
+  // routine's frame goes, so input is never left blocked for good. Blocks that overlap
+  // hold input together: it is let through when the last of them ends.
   class Block {
    public:
-    Block() { IsPlaying = true; }
-    ~Block() {
-      if (!ended_) IsPlaying = false;
+    Block() {
+      ++live_;
+      IsPlaying = true;
     }
+    ~Block() { Release(); }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
-    void End() {
-      ended_ = true;
-      IsPlaying = false;
-    }
+    void End() { Release(); }
 
    private:
+    void Release() {
+      if (ended_) return;
+      ended_ = true;
+      --live_;
+      IsPlaying = live_ > 0;
+    }
+
     bool ended_ = false;
+    static inline int live_ = 0;
   };
 };
 

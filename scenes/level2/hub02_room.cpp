@@ -26,7 +26,9 @@ std::vector<ZoomCam::RoomZoom> Hub02Zooms() {
   return {{N::None, {0, 0, 0}, {0, 0, 0}},
           {N::_02_PostOffice, {0, 0, 22}, {0, 0, 0}},
           {N::_01_TicketBooth, {kBoothAt.x, kBoothAt.y, 22}, {0, 0, 0}},
-          {N::_02_House, {0, 0, 24}, {0, 0, 0}}};
+          {N::_02_House, {0, 0, 24}, {0, 0, 0}},
+          {N::_02_Clockshop_Day, {0, 0, 24}, {0, 0, 0}},
+          {N::_02_Clockshop_Night, {0, 0, 24}, {0, 0, 0}}};
 }
 
 Hub02Room BuildHub02Room(SceneBuilder& b, LevelRig& rig) {

@@ -1,0 +1,119 @@
+// The table of level-2 clues in docs/ against the built "Level2": each clue stands in the
+// furnishing of the sister the table names, and the other sister's furnishing does not hold
+// it, so the players must tell each other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/engine_commands.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "framework/rooms/room.h"
+#include "interface/text/xml_read.h"
+#include "interface/text/xml_text.h"
+#include "scenes/scene_list.h"
+#include "tests/support/engine_test.h"
+
+namespace game::testing {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+struct ClueRow {
+  std::string puzzle, object, textId, sister;
+};
+
+std::string Trim(std::string s) {
+  const auto first = s.find_first_not_of(" `");
+  const auto last = s.find_last_not_of(" `");
+  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
+}
+
+// The rows of the table in docs/level2_clues.md (the checkout's docs beside its assets).
+std::vector<ClueRow> ReadTable() {
+  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
+  std::ifstream in(std::string(assets ? assets : "assets") + "/../docs/level2_clues.md");
+  std::vector<ClueRow> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("| ", 0) != 0 || line.find("---") != std::string::npos) continue;
+    std::vector<std::string> cells;
+    std::stringstream cellStream(line.substr(1));
+    std::string cell;
+    while (std::getline(cellStream, cell, '|')) cells.push_back(Trim(cell));
+    if (cells.size() < 6 || cells[0] == "Puzzle") continue;
+    rows.push_back({cells[0], cells[2], cells[3], cells[4]});
+  }
+  return rows;
+}
+
+Room* RoomOf(GameObject* go) {
+  for (Transform* t = go->transform(); t; t = t->parent()) {
+    if (Room* room = t->gameObject()->GetComponent<Room>()) return room;
+  }
+  return nullptr;
+}
+
+bool IsUnder(GameObject* go, GameObject* ancestor) {
+  for (Transform* t = go->transform(); t; t = t->parent()) {
+    if (t->gameObject() == ancestor) return true;
+  }
+  return false;
+}
+
+// Objects named `name` anywhere below `root` whose text (if `textId` is given) is that one.
+int CountClues(GameObject* root, const std::string& name, const std::string& textId) {
+  int n = 0;
+  Transform* t = root->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    GameObject* child = t->GetChild(i)->gameObject();
+    if (child->name() == name) {
+      const XmlText* text = child->GetComponent<XmlText>();
+      if (textId.empty() || (text && text->ID == textId)) ++n;
+    }
+    n += CountClues(child, name, textId);
+  }
+  return n;
+}
+
+class Level2CluesTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterScenes();
+    LoadSceneNow("Level2");
+  }
+};
+
+TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
+  const std::vector<ClueRow> rows = ReadTable();
+  ASSERT_GE(rows.size(), 5u) << "the table in docs/level2_clues.md";
+  for (const ClueRow& row : rows) {
+    SCOPED_TRACE(row.puzzle + ": " + row.object);
+    ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
+    GameObject* clue = app::FindObjectIncludingHidden(row.object);
+    ASSERT_NE(clue, nullptr);
+    Room* room = RoomOf(clue);
+    ASSERT_NE(room, nullptr) << "a clue stands in a room";
+    GameObject* own = (row.sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
+    GameObject* other = (row.sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
+    if (!row.textId.empty()) {
+      const XmlText* text = clue->GetComponent<XmlText>();
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->ID, row.textId);
+      EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
+    }
+    EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
