@@ -65,8 +65,9 @@ TEST_F(MorseTest, TenElementsWrongOnlyInTheLastMakeAllMarksFallAndTheEntryStartO
   StepSeconds(fall - 0.1f);
   EXPECT_TRUE(CutScene::IsPlaying);
   StepSeconds(0.15f);
-  EXPECT_FALSE(CutScene::IsPlaying) << "the first fall to end clears the block";
+  EXPECT_TRUE(CutScene::IsPlaying) << "the later marks still falling hold input";
   StepSeconds(1);
+  EXPECT_FALSE(CutScene::IsPlaying) << "the last fall to end clears the block";
   for (const auto& i : m->indicators) EXPECT_NEAR(i->sR->color.a, 0, 1e-4f);
   EXPECT_FALSE(piece.spark->isSparky);
   // The next try starts from its first element.
