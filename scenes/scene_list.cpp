@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
 #include "scenes/dev/demo_scene.h"
+#include "scenes/dev/dev_toggles_scene.h"
 #include "scenes/dev/dev_tools_scene.h"
 #include "scenes/dev/item_test_scene.h"
 #include "scenes/level1/level1_scene.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   SceneManager::Register("Demo", BuildDemoScene);
   SceneManager::Register("ItemTest", BuildItemTestScene);
   SceneManager::Register("DevTools", BuildDevToolsScene);
+  SceneManager::Register("DevToggles", BuildDevTogglesScene);
 }
 
 void RegisterScriptCommands() {}
