@@ -6,6 +6,7 @@
 #include "scenes/dev/dev_toggles_scene.h"
 #include "scenes/dev/dev_tools_scene.h"
 #include "scenes/dev/item_test_scene.h"
+#include "scenes/dev/test_cameras_scene.h"
 #include "scenes/level1/level1_scene.h"
 #include "scenes/level2/level2_scene.h"
 #include "scenes/level3/level3_scene.h"
@@ -44,6 +45,8 @@ void RegisterScenes() {
   SceneManager::Register("ItemTest", BuildItemTestScene);
   SceneManager::Register("DevTools", BuildDevToolsScene);
   SceneManager::Register("DevToggles", BuildDevTogglesScene);
+  SceneManager::Register("TestCameras", BuildTestCamerasScene);
+  SceneManager::Register("VesnaCamTest", BuildVesnaCamTestScene);
 }
 
 void RegisterScriptCommands() {}
