@@ -5,6 +5,7 @@
 #include "scenes/dev/demo_scene.h"
 #include "scenes/dev/dev_toggles_scene.h"
 #include "scenes/dev/dev_tools_scene.h"
+#include "scenes/dev/editor_helpers_scene.h"
 #include "scenes/dev/item_test_scene.h"
 #include "scenes/dev/test_cameras_scene.h"
 #include "scenes/level1/level1_scene.h"
@@ -47,6 +48,7 @@ void RegisterScenes() {
   SceneManager::Register("DevToggles", BuildDevTogglesScene);
   SceneManager::Register("TestCameras", BuildTestCamerasScene);
   SceneManager::Register("VesnaCamTest", BuildVesnaCamTestScene);
+  SceneManager::Register("EditorHelpers", BuildEditorHelpersScene);
 }
 
 void RegisterScriptCommands() {}
