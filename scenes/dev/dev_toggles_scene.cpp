@@ -1,6 +1,8 @@
 #include "scenes/dev/dev_toggles_scene.h"
 
+#include "devtools/blank_space.h"
 #include "devtools/blend_mode_test_switch_blend_mode.h"
+#include "devtools/qs_scene_list.h"
 #include "engine/core/game_object.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,6 +31,14 @@ void BuildDevTogglesScene(Scene& scene) {
     });
     x += 4;
   }
+  // The developer's quick-select list of that scenery, and a placeholder that hides itself.
+  QS_SceneList* lists = b.Object("QuickSelect").Add<QS_SceneList>();
+  lists->lists.emplace_back("Scenery");
+  for (const char* name : {"HillsAndEdges", "HillsAndEdges02", "Mist ", "Rain"}) {
+    lists->lists.back().Add(b.FindPath(name));
+  }
+  b.Object("BlankSpace").Add<BlankSpace>();
+
   BlendModeEffect* first = nullptr;
   for (const char* name : {"BlendLight1", "BlendLight2"}) {
     SceneNode light = b.Object(name).At({name[10] == '1' ? -2.0f : 2.0f, 2, 0});
