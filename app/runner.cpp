@@ -30,6 +30,7 @@
 #include "framework/rooms/room.h"
 #include "framework/rooms/room_manager.h"
 #include "framework/save/save_system.h"
+#include "scenes/dev/editor_tools.h"
 #include "scenes/scene_list.h"
 
 namespace app {
@@ -312,6 +313,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     engine::Random::InitState(static_cast<int>(o.seed));
     engine::Application::SetIsEditor(o.editor);
+    game::InstallEditorTools();  // the debug canvas and the free camera, editor runs only
     if (o.handheld) {
       engine::Application::SetPlatform(engine::RuntimePlatform::Android);
       engine::Screen::UseHandheldDefaults();

@@ -3,8 +3,11 @@
 #include "engine/core/scene.h"
 #include "engine/physics/layer_mask.h"
 #include "scenes/dev/demo_scene.h"
+#include "scenes/dev/dev_toggles_scene.h"
 #include "scenes/dev/dev_tools_scene.h"
+#include "scenes/dev/editor_helpers_scene.h"
 #include "scenes/dev/item_test_scene.h"
+#include "scenes/dev/test_cameras_scene.h"
 #include "scenes/level1/level1_scene.h"
 #include "scenes/level2/level2_scene.h"
 #include "scenes/level3/level3_scene.h"
@@ -42,6 +45,10 @@ void RegisterScenes() {
   SceneManager::Register("Demo", BuildDemoScene);
   SceneManager::Register("ItemTest", BuildItemTestScene);
   SceneManager::Register("DevTools", BuildDevToolsScene);
+  SceneManager::Register("DevToggles", BuildDevTogglesScene);
+  SceneManager::Register("TestCameras", BuildTestCamerasScene);
+  SceneManager::Register("VesnaCamTest", BuildVesnaCamTestScene);
+  SceneManager::Register("EditorHelpers", BuildEditorHelpersScene);
 }
 
 void RegisterScriptCommands() {}

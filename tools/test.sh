@@ -55,13 +55,16 @@ export device_time="2026-12-27 20:00:00"
 # play SCRIPT DATA_DIR [BUILD]: one run of the runner of that build (default debug).
 play() {
   local script=$1 data=$2 build=${3:-debug}
-  local scene runner=build/$build/app/clockworld
+  local scene options runner=build/$build/app/clockworld
   scene=$(sed -n 's/^# scene: *//p' "$script" | head -n 1)
-  if $runner ${scene:+--scene "$scene"} --data-dir "$data" \
+  # "# options: --editor" passes runner options on (split on blanks).
+  options=$(sed -n 's/^# options: *//p' "$script" | head -n 1)
+  # shellcheck disable=SC2086
+  if $runner ${scene:+--scene "$scene"} $options --data-dir "$data" \
     --device-time "$device_time" --script "$script" >/dev/null; then
     echo "$script ($build): ok"
   else
-    echo "$script ($build): FAILED (run: $runner ${scene:+--scene $scene} --data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
+    echo "$script ($build): FAILED (run: $runner ${scene:+--scene $scene} ${options:+$options }--data-dir \$(mktemp -d) --device-time \"$device_time\" --script $script)"
     return 1
   fi
 }

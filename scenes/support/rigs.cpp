@@ -1,6 +1,7 @@
 #include "scenes/support/rigs.h"
 
 #include "engine/camera/camera.h"
+#include "engine/render/image_effects.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/shader.h"
@@ -60,6 +61,10 @@ EffectCamera BuildEffectCamera(SceneBuilder& b, const std::string& shaderName) {
     c.SetAspect(2);
   });
   out.effectCam = root.Add<EffectCam>([&](EffectCam& e) { e.cam = out.cam; });
+  // The screen effects the debug canvas switches; their state is all there is of them.
+  out.effectCam->fxaa = root.Add<AntiAliasing>();
+  root.Add<NoiseAndGrain>();
+  root.Add<Bloom>();
 
   SceneNode fadeNode = root.Child("Fade");
   out.fade = fadeNode.Add<Fade>();

@@ -1,0 +1,1 @@
+#include "devtools/measure_dist.h"

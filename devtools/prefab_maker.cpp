@@ -1,0 +1,1 @@
+#include "devtools/prefab_maker.h"

@@ -1,0 +1,1 @@
+#include "devtools/tower_cam_setup.h"
