@@ -20,7 +20,7 @@
 #include "engine/math/rect.h"
 #include "engine/platform/file.h"
 #include "engine/platform/path.h"
-#include "engine/puppet/immediate_draw.h"
+#include "engine/render/immediate_draw.h"
 #include "framework/input/mouse_cursor.h"
 #include "framework/save/save_system.h"
 #include "interface/back_button.h"

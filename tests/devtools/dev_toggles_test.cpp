@@ -203,18 +203,21 @@ TEST_F(DevTogglesTest, RRestartsAtTheTitleWithAnEmptySaveButNotWhileTheFreeCamer
   SaveSystem::SetInt("Level", 2);
   SaveSystem::SaveToFile();
   const std::string save = (dataDir_ / "savegame.hvk").string();
+  SaveSystem::WaitForWrites();  // saves reach the disk off the frame
   ASSERT_EQ(File::ReadAllBytes(save)->size(), SaveSystem::kFileSize);
 
   FancyCam::freeMove = true;  // R is the free camera's key for up
   InputDriver::Key("r");
   StepFrames(2);
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level1");
+  SaveSystem::WaitForWrites();
   EXPECT_EQ(File::ReadAllBytes(save)->size(), SaveSystem::kFileSize);
 
   FancyCam::freeMove = false;
   InputDriver::Key("r");
   StepFrames(2);
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TitleScreen_New");
+  SaveSystem::WaitForWrites();
   EXPECT_EQ(File::ReadAllBytes(save)->size(), 0u);
   EXPECT_EQ(SaveSystem::CurrentLevel, 0);
 }

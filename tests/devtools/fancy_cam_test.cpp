@@ -10,7 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/file.h"
-#include "engine/puppet/immediate_draw.h"
+#include "engine/render/immediate_draw.h"
 #include "framework/save/save_system.h"
 #include "interface/back_button.h"
 #include "interface/main_menu.h"
@@ -266,16 +266,20 @@ TEST_F(FancyCamTest, F11CopiesTheSaveAndF12BringsItBackAndReloadsTheTitle) {
   MakeFancyCam();
   SaveSystem::SetInt("Level", 2);
   SaveSystem::SaveToFile();
+  SaveSystem::WaitForWrites();  // saves reach the disk off the frame
   const auto saved = File::ReadAllBytes(SaveFile());
   ASSERT_TRUE(saved && saved->size() == SaveSystem::kFileSize);
   Press("f11");
   EXPECT_TRUE(LogContains("Saving State"));
+  SaveSystem::WaitForWrites();
   EXPECT_EQ(File::ReadAllBytes(CopyFile()), saved);
 
   SaveSystem::Load(true);  // the save is reset: an empty file
+  SaveSystem::WaitForWrites();
   ASSERT_EQ(File::ReadAllBytes(SaveFile())->size(), 0u);
   Press("f12");
   EXPECT_TRUE(LogContains("Loading State"));
+  SaveSystem::WaitForWrites();
   EXPECT_EQ(File::ReadAllBytes(SaveFile()), saved);
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TitleScreen_New");
 }
@@ -285,16 +289,19 @@ TEST_F(FancyCamTest, F12WithAMissingOrBrokenCopyChangesNothingAndReloadsNothing)
   MakeFancyCam();
   SaveSystem::SetInt("Level", 1);
   SaveSystem::SaveToFile();
+  SaveSystem::WaitForWrites();
   const auto saved = File::ReadAllBytes(SaveFile());
 
   Press("f12");
   EXPECT_TRUE(LogContains("No save copy at"));
+  SaveSystem::WaitForWrites();
   EXPECT_EQ(File::ReadAllBytes(SaveFile()), saved);
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Other");
 
   for (std::size_t size : {std::size_t{100}, std::size_t{2048}}) {
     std::ofstream(CopyFile(), std::ios::binary) << std::string(size, 'x');
     Press("f12");
+    SaveSystem::WaitForWrites();
     EXPECT_EQ(File::ReadAllBytes(SaveFile()), saved) << size;
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Other");
   }
