@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "scenes/level3/clockshop03_room.h"
+#include "scenes/level3/house03_room.h"
 #include "scenes/level3/hub03_room.h"
 #include "scenes/level3/level3_end_screen.h"
 #include "scenes/support/level_rig.h"
@@ -13,6 +14,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   LevelRig rig = BuildLevelRig(b, Hub03Zooms(), false);
   BuildHub03Room(b, rig);
   BuildClockshop03Room(b, rig);
+  BuildHouse03Room(b, rig);
   BuildLevel3EndScreen(b, rig.mainCamera());
 }
 
