@@ -83,11 +83,7 @@ TEST_F(CageTest, TheWindowsCountTheirRightLettersAndLookAwayWhileTheirWheelTurns
   EXPECT_EQ(m->nameNo, 1) << "round again to I";
   Drag(0, 2);
   EXPECT_EQ(m->nameNo, 0) << "the window is moved aside while the wheel is held";
-  EXPECT_NEAR(
-      (cage.windows[0]->transform()->position() - Wheel(0)->transform()->position()).x,
-      -2 - 0.0f +
-          (cage.windows[0]->transform()->position().x - Wheel(0)->transform()->position().x + 2),
-      1e-4f);
+  EXPECT_NEAR(cage.windows[0]->transform()->position().x, Wheel(0)->triggerPos.x - 2, 1e-4f);
   engine::InputDriver::Move(WheelAt(0));
   Release();
   StepSeconds(0.5f);
