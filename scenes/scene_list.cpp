@@ -7,6 +7,7 @@
 #include "scenes/dev/dev_tools_scene.h"
 #include "scenes/dev/editor_helpers_scene.h"
 #include "scenes/dev/item_test_scene.h"
+#include "scenes/dev/keypad_test_scene.h"
 #include "scenes/dev/test_cameras_scene.h"
 #include "scenes/level1/level1_scene.h"
 #include "scenes/level2/level2_scene.h"
@@ -49,6 +50,7 @@ void RegisterScenes() {
   SceneManager::Register("TestCameras", BuildTestCamerasScene);
   SceneManager::Register("VesnaCamTest", BuildVesnaCamTestScene);
   SceneManager::Register("EditorHelpers", BuildEditorHelpersScene);
+  SceneManager::Register("KeypadTest", BuildKeypadTestScene);
 }
 
 void RegisterScriptCommands() {}
