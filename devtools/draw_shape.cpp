@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/render/mesh.h"
+#include "framework/core/warn_once.h"
 
 namespace game {
 
@@ -24,9 +25,9 @@ Vector3 TurnedUp(float degrees, float length) {
 
 // One warning per kind of overflow while the kit stays live.
 struct Overflow {
-  bool tooManyPoints = false;
-  bool jobsFull = false;
-  bool poolFull[3] = {false, false, false};
+  WarnOnce tooManyPoints;
+  WarnOnce jobsFull;
+  WarnOnce poolFull[3];
 };
 Overflow overflow;
 
@@ -171,22 +172,19 @@ DRAW::Shape& DRAW::Shape::Get(int points) {
   if (points <= 0 || !DRAW::DrawStuff()) return NullShape();
   if (DRAW::cleanUp) CleanUp();
   if (points > 1000) {
-    if (!std::exchange(overflow.tooManyPoints, true))
-      engine::Debug::LogWarning("DRAW: a shape of {0} points is more than 1000; not drawn", points);
+    overflow.tooManyPoints.Warn("DRAW: a shape of {0} points is more than 1000; not drawn", points);
     return NullShape();
   }
   if (DRAW::jobs.size() >= static_cast<std::size_t>(kMaxJobs)) {
-    if (!std::exchange(overflow.jobsFull, true))
-      engine::Debug::LogWarning("DRAW: {0} shapes are live already; no more are drawn", kMaxJobs);
+    overflow.jobsFull.Warn("DRAW: {0} shapes are live already; no more are drawn", kMaxJobs);
     return NullShape();
   }
   const int kind = points <= 2 ? 0 : points <= 100 ? 1 : 2;
   ShapePool* pool = kind == 0 ? vectors.get() : kind == 1 ? points100.get() : points1000.get();
   Shape* shape = pool ? pool->TakeFirstFree() : nullptr;
   if (!shape) {
-    if (!std::exchange(overflow.poolFull[kind], true))
-      engine::Debug::LogWarning("DRAW: every shape of {0} points is live; no more are drawn",
-                                pool ? pool->pointsPerShape() : 0);
+    overflow.poolFull[kind].Warn("DRAW: every shape of {0} points is live; no more are drawn",
+                                 pool ? pool->pointsPerShape() : 0);
     return NullShape();
   }
   shape->pointCount_ = points;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <optional>
 
-#include "devtools/dev_keys.h"
 #include "engine/camera/camera.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/file.h"
 #include "engine/platform/path.h"
 #include "engine/render/immediate_draw.h"
+#include "framework/input/developer_keys.h"
 #include "framework/input/mouse_cursor.h"
 #include "framework/save/save_system.h"
 #include "interface/back_button.h"
@@ -32,8 +32,8 @@ using namespace engine;
 
 namespace {
 
-bool Pressed(const DevKeys::Binding& b) { return Input::GetKeyDown(b.key); }
-bool Held(const DevKeys::Binding& b) { return Input::GetKey(b.key); }
+bool Pressed(DevKey k) { return Input::GetKeyDown(DeveloperKeys::Of(k)); }
+bool Held(DevKey k) { return Input::GetKey(DeveloperKeys::Of(k)); }
 
 // Whole numbers as a developer reads them: halves away from zero, never "-0".
 std::string NoDecimals(float v) {
@@ -169,7 +169,7 @@ void FancyCam::LateUpdate() {
     animating = false;
     freeMove = false;
   }
-  if (Pressed(DevKeys::PlayMove)) {
+  if (Pressed(DevKey::FreeCamPlayMove)) {
     animating = !animating;
     t = 0;
     if (animating && !freeMove) {
@@ -180,7 +180,7 @@ void FancyCam::LateUpdate() {
     Debug::Log(animating ? "FancyCam: the move plays" : "FancyCam: the move stopped at {0}",
                String(transform()->position()));
   }
-  if (Pressed(DevKeys::FreeFlight)) {
+  if (Pressed(DevKey::FreeCamFlight)) {
     freeMove = !freeMove;
     animating = false;
     if (freeMove) {
@@ -192,9 +192,9 @@ void FancyCam::LateUpdate() {
     Debug::Log(freeMove ? "FancyCam: free flight" : "FancyCam: riding along");
   }
   const float wheel = Input::GetAxis("Mouse ScrollWheel");
-  if (Held(DevKeys::SpeedWheel))
+  if (Held(DevKey::FreeCamSpeedWheel))
     moveSpeed = Mathf::Clamp(moveSpeed + Mathf::Round(wheel * 100), 1.0f, 1000.0f);
-  if (Held(DevKeys::DurationWheel)) {
+  if (Held(DevKey::FreeCamDurationWheel)) {
     animDuration = Mathf::Clamp(animDuration + Mathf::Round(wheel * 10), 1.0f, 30.0f);
   }
   if (freeMove) {
@@ -202,14 +202,14 @@ void FancyCam::LateUpdate() {
   } else if (mimicCam) {
     RideAlong();
   }
-  if (Pressed(DevKeys::CopySave)) SaveState();
-  if (Pressed(DevKeys::RestoreSave)) LoadState();
-  if (Pressed(DevKeys::HelpText)) textVisible = !textVisible;
-  if (Pressed(DevKeys::Cursor)) MouseCursor::ToggleCursor();
+  if (Pressed(DevKey::FreeCamCopySave)) SaveState();
+  if (Pressed(DevKey::FreeCamRestoreSave)) LoadState();
+  if (Pressed(DevKey::FreeCamHelpText)) textVisible = !textVisible;
+  if (Pressed(DevKey::FreeCamCursor)) MouseCursor::ToggleCursor();
   if (OnTitle()) {
-    if (Pressed(DevKeys::StartLevel1)) MainMenu::LevelToLoad = 0;
-    if (Pressed(DevKeys::StartLevel2)) MainMenu::LevelToLoad = 1;
-    if (Pressed(DevKeys::StartLevel3)) MainMenu::LevelToLoad = 2;
+    if (Pressed(DevKey::FreeCamStartLevel1)) MainMenu::LevelToLoad = 0;
+    if (Pressed(DevKey::FreeCamStartLevel2)) MainMenu::LevelToLoad = 1;
+    if (Pressed(DevKey::FreeCamStartLevel3)) MainMenu::LevelToLoad = 2;
   }
   // The headless immediate-mode pass: once a frame, after the keys.
   OnGUI();
@@ -221,12 +221,12 @@ void FancyCam::Fly() {
   const Quaternion delta = Input::GetMouseButton(2) ? Quaternion::AngleAxis(mx, Vector3::forward)
                                                     : Quaternion::Euler(-my, mx, 0);
   tr->SetRotation(tr->rotation() * delta);
-  if (Pressed(DevKeys::LevelCamera))
+  if (Pressed(DevKey::FreeCamLevel))
     tr->SetRotation(Quaternion::LookRotation(tr->forward(), Vector3::up));
-  const float h = Held(DevKeys::FlyUp) ? 1.0f : Held(DevKeys::FlyDown) ? -1.0f : 0.0f;
+  const float h = Held(DevKey::FreeCamUp) ? 1.0f : Held(DevKey::FreeCamDown) ? -1.0f : 0.0f;
   const Vector3 axes(Input::GetAxis("Horizontal"), h, Input::GetAxis("Vertical"));
   tr->SetPosition(tr->position() + tr->rotation() * axes * Time::deltaTime() * moveSpeed);
-  if (Pressed(DevKeys::SwapPoses)) {
+  if (Pressed(DevKey::FreeCamSwapPoses)) {
     std::swap(posA, posB);
     std::swap(rotA, rotB);
   }
@@ -240,12 +240,12 @@ void FancyCam::Fly() {
       Debug::Log("FancyCam: the move ended at {0}", String(tr->position()));
     }
   } else {
-    if (Pressed(DevKeys::StoreStart)) {
+    if (Pressed(DevKey::FreeCamStoreStart)) {
       posA = tr->position();
       rotA = tr->rotation();
       Debug::Log("FancyCam: start at {0}", String(posA));
     }
-    if (Pressed(DevKeys::StoreEnd)) {
+    if (Pressed(DevKey::FreeCamStoreEnd)) {
       posB = tr->position();
       rotB = tr->rotation();
       Debug::Log("FancyCam: end at {0}", String(posB));

@@ -1,10 +1,10 @@
 #include "devtools/restart_level.h"
 
-#include "devtools/dev_keys.h"
 #include "devtools/fancy_cam.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 using namespace engine;
 
 void RestartLevel::Update() {
-  if (!Input::GetKeyDown(DevKeys::Restart.key) || FancyCam::freeMove) return;
+  if (!Input::GetKeyDown(DeveloperKeys::Of(DevKey::RestartAtTitle)) || FancyCam::freeMove) return;
   Debug::Log("Restarting: the save is reset");
   SaveSystem::Load(true);
   SceneManager::LoadScene("TitleScreen_New");

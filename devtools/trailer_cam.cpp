@@ -1,19 +1,19 @@
 #include "devtools/trailer_cam.h"
 
-#include "devtools/dev_keys.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "framework/clock/clock.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
 using namespace engine;
 
 void TrailerCam::Update() {
-  if (Input::GetKeyDown(DevKeys::TrailerStart.key)) StartRoutine(CamAnim());
+  if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::TrailerStart))) StartRoutine(CamAnim());
 }
 
 Routine TrailerCam::CamAnim() {

@@ -1,11 +1,11 @@
 #include "devtools/vesna_cam.h"
 
-#include "devtools/dev_keys.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "framework/input/developer_keys.h"
 
 namespace game {
 
@@ -21,12 +21,12 @@ void VesnaCam::LateUpdate() {
   Transform* tr = transform();
   Transform* t = target.get();
   if (t) tr->SetPosition(Vector3::Lerp(tr->position(), t->position(), dt * followSpeed));
-  if (Input::GetKeyDown(DevKeys::VesnaAim.key)) ownAim = !ownAim;
+  if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::VesnaOwnAim))) ownAim = !ownAim;
   if (ownAim) {
-    if (Input::GetKey(DevKeys::VesnaTurnLeft.key)) {
+    if (Input::GetKey(DeveloperKeys::Of(DevKey::VesnaTurnLeft))) {
       targetForward = Quaternion::AngleAxis(dt * aimSpeed, Vector3::up) * targetForward;
     }
-    if (Input::GetKey(DevKeys::VesnaTurnRight.key)) {
+    if (Input::GetKey(DeveloperKeys::Of(DevKey::VesnaTurnRight))) {
       targetForward = Quaternion::AngleAxis(-dt * aimSpeed, Vector3::up) * targetForward;
     }
   } else if (t) {
@@ -37,7 +37,7 @@ void VesnaCam::LateUpdate() {
     const Quaternion towards = Quaternion::RotateTowards(tr->rotation(), look, turnSpeed);
     tr->SetRotation(Quaternion::Slerp(tr->rotation(), towards, dt * turnSpeed));
   }
-  if (Input::GetKeyDown(DevKeys::VesnaZoom.key)) zoomed = !zoomed;
+  if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::VesnaZoom))) zoomed = !zoomed;
   const float zoomGoal = zoomed ? kZoomedIn : kZoomedOut;
   currentZoom = Mathf::Lerp(currentZoom, zoomGoal, dt * 5);
   if (Transform* c = cam.get()) c->SetLocalPosition({0, 0, currentZoom});

@@ -28,6 +28,41 @@ enum class DevKey {
   RavenPicks,
   PlayCinematicMove,
   ReplayDissolve,
+  // Level 2 and 3 editor shortcuts.
+  PostWithoutEnvelope,
+  BreakBarrelAtOnce,
+  OpenBellDoor,
+  GeneratorTakesAnySymbol,
+  TurnOdilesGears,
+  // The free camera (FancyCam) of editor runs.
+  FreeCamPlayMove,
+  FreeCamFlight,
+  FreeCamSpeedWheel,
+  FreeCamDurationWheel,
+  FreeCamLevel,
+  FreeCamUp,
+  FreeCamDown,
+  FreeCamSwapPoses,
+  FreeCamStoreStart,
+  FreeCamStoreEnd,
+  FreeCamCopySave,
+  FreeCamRestoreSave,
+  FreeCamHelpText,
+  FreeCamCursor,
+  FreeCamStartLevel1,
+  FreeCamStartLevel2,
+  FreeCamStartLevel3,
+  // The debug canvas's keys and the test UI item.
+  ToggleDebugCanvas,
+  RestartAtTitle,
+  SpawnTestUiItem,
+  // The test cameras, each in its developer scene.
+  TrailerStart,
+  VesnaOwnAim,
+  VesnaTurnLeft,
+  VesnaTurnRight,
+  VesnaZoom,
+  DemoKeyPress,
   Count  // not a key: the number of bindings
 };
 
@@ -45,6 +80,13 @@ struct DeveloperKey {
   std::string_view does;
 };
 
+// Two bindings that share a key and a place on purpose, with why that is harmless or meant.
+struct SharedDeveloperKey {
+  DevKey first;  // the earlier row of the table
+  DevKey second;
+  std::string_view why;
+};
+
 class DeveloperKeys {
  public:
   static constexpr std::string_view kAnywhere = "anywhere";
@@ -54,6 +96,10 @@ class DeveloperKeys {
   // Each pair of bindings in `keys` that share a key and a place, as "KEY: OWNER (PLACE)
   // and OWNER (PLACE)".
   static std::vector<std::string> Clashes(std::span<const DeveloperKey> keys);
+  // The clash text of one pair, as Clashes words it.
+  static std::string ClashText(const DeveloperKey& a, const DeveloperKey& b);
+  // The overlaps the game means: Clashes(All()) finds exactly these, so a new one is caught.
+  static std::span<const SharedDeveloperKey> Shared();
 };
 
 }  // namespace game

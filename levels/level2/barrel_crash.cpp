@@ -20,6 +20,7 @@
 #include "framework/clock/clock_displays.h"
 #include "framework/clock/clock_setups.h"
 #include "framework/input/controll.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level2/physics_bottom_sound.h"
@@ -100,7 +101,8 @@ void BarrelCrash::Tapped() {
   audio->TriggerEvent("_01basement_barrel_empty", gameObject());
   ++hitCount;
   time = Mathf::Clamp(time + timeStep, 0.0f, kMaxTime);
-  if (Application::isEditor() && Input::GetKey(KeyCode::LeftShift)) time = kMaxTime;
+  if (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::BreakBarrelAtOnce)))
+    time = kMaxTime;
 
   StartRoutine(HitAnim(hitCount));
   StartRoutine(Squash(hitCount));

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "levels/level2/open_door.h"
@@ -36,7 +37,8 @@ void BellManager::BellPressed(Bell bellType) {
     }
   }
   const bool finished = ok && bellCount == kMelodyNotes;
-  if (finished || (Application::isEditor() && Input::GetKey(KeyCode::LeftShift))) {
+  if (finished ||
+      (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::OpenBellDoor)))) {
     AudioManager::Instance()->TriggerEvent_Internal("gen_positive", gameObject());
     DoorOpened = true;
     SaveSystem::Save();

@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/application.h"
 #include "framework/cameras/vertical_swipe_cam.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "interface/local_ui_anchor.h"
@@ -52,7 +53,8 @@ void ClickPostBox::Start() {
 
 void ClickPostBox::TapReaction() {
   const bool carried =
-      GotEnvelope || (Application::isEditor() && Input::GetKey(KeyCode::LeftShift));
+      GotEnvelope ||
+      (Application::isEditor() && Input::GetKey(DeveloperKeys::Of(DevKey::PostWithoutEnvelope)));
   if (carried && !SendEnvelope) {
     // A second tap while the letter is on its way posts nothing more.
     if (posting_) return;

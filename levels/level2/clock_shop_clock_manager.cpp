@@ -74,10 +74,9 @@ void ClockShopClockManager::RavenStep() {
   if (!zoom) zoom = FindObjectOfType<ZoomInRoom>();
   if (ZoomInRoom* z = zoom.get()) {
     z->ZoomOut();
-  } else if (!warnedNoZoom_) {
-    warnedNoZoom_ = true;
-    Debug::LogWarning("ClockShopClockManager on {0}: no active ZoomInRoom; the view stays put",
-                      gameObject()->name());
+  } else {
+    noZoom_.Warn("ClockShopClockManager on {0}: no active ZoomInRoom; the view stays put",
+                 gameObject()->name());
   }
   AudioManager::Instance()->TriggerEvent("mc_solved", gameObject());
   StartRoutine(Wait());

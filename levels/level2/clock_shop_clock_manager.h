@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "framework/core/warn_once.h"
 
 namespace engine {
 class Animator;
@@ -59,7 +60,7 @@ class ClockShopClockManager : public engine::Component {
   engine::Routine Wait();
   void RavenStep();
 
-  bool warnedNoZoom_ = false;
+  WarnOnce noZoom_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "framework/input/developer_keys.h"
 #include "framework/sound/sound_wheel.h"
 #include "puzzles/rotate_clock_cogwheel.h"
 
@@ -33,7 +34,7 @@ void OdilesGears::Gear::SetRot(float time) {
 void OdilesGears::PlayAnim() { StartRoutine(Anim()); }
 
 void OdilesGears::Update() {
-  if (Input::GetKeyDown("g")) PlayAnim();
+  if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::TurnOdilesGears))) PlayAnim();
 }
 
 Routine OdilesGears::Anim() {

@@ -22,6 +22,7 @@
 #include "engine/text/typeset.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/core/sister_set.h"
+#include "framework/input/developer_keys.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/audio_manager.h"
 #include "interface/text/language_set.h"
@@ -184,7 +185,8 @@ void Generator::ButtonPress(Button button, bool up) {
   if (codeIndex < length) {
     const bool right = buttonKnown[b] && buttonSymbols[b] == code[codeIndex];
     // In the editor, Left Shift takes any symbol.
-    const bool shortcut = Application::isEditor() && Input::GetKey(KeyCode::LeftShift);
+    const bool shortcut = Application::isEditor() &&
+                          Input::GetKey(DeveloperKeys::Of(DevKey::GeneratorTakesAnySymbol));
     if (!right && !shortcut) {
       StartRoutine(WrongSymbolAnimation());
       return;

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/input/developer_keys.h"
 #include "scenes/support/placement_table.h"
 #include "scenes/support/scene_builder.h"
 
@@ -33,7 +34,7 @@ class DemoClock final : public Component {
       Debug::Log("Pressed at ({0}, {1})", p.x, p.y);
     }
     if (Input::GetMouseButtonUp(0)) Debug::Log("Released");
-    if (Input::GetKeyDown("space")) Debug::Log("Space pressed");
+    if (Input::GetKeyDown(DeveloperKeys::Of(DevKey::DemoKeyPress))) Debug::Log("Space pressed");
   }
 
  private:
