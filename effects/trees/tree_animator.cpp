@@ -70,7 +70,7 @@ void TreeAnimator::HubStart() {
       deads.emplace_back(sprite->transform());
     }
   }
-  BuildPools();
+  GrowPools(-1);
   // Made in place, not copied: a copied list would lose its reserved room.
   segments.clear();
   segments.resize(HubSegmentManager::segmentCount);
@@ -79,7 +79,10 @@ void TreeAnimator::HubStart() {
   setup = true;
 }
 
-void TreeAnimator::BuildPools() {
+void TreeAnimator::BeginPools() {
+  poolOwner_ = engine::Ref<TreeAnimator>(this);
+  poolType_ = 0;
+  poolsDone_ = false;
   // Indexed by tree type, so a type without a template leaves the later types in place.
   const std::size_t types = std::max(treeTypes.size(), std::size_t{1});
   treeAnims.assign(types, {});
@@ -90,17 +93,32 @@ void TreeAnimator::BuildPools() {
       continue;
     }
     engine::GameObject* tmpl = templates[type].get();
-    if (!tmpl) continue;
-    if (!tmpl->GetComponent<TreeAnim>()) {
+    if (tmpl && !tmpl->GetComponent<TreeAnim>()) {
       engine::Debug::LogWarning(
           "TreeAnimator on {0}: template {1} of tree type {2} has no TreeAnim; "
           "its trees stay plain sprites",
           gameObject()->name(), tmpl->name(), type);
-      continue;
     }
+  }
+  if (!missing.empty()) {
+    engine::Debug::LogWarning(
+        "TreeAnimator on {0}: no template for tree types {1}; "
+        "their trees stay plain sprites",
+        gameObject()->name(), missing);
+  }
+}
+
+bool TreeAnimator::GrowPools(int budget) {
+  if (poolOwner_.get() != this) BeginPools();
+  for (; !poolsDone_ && poolType_ < treeAnims.size(); ++poolType_) {
+    const std::size_t type = poolType_;
+    engine::GameObject* tmpl = type < templates.size() ? templates[type].get() : nullptr;
+    if (!tmpl || !tmpl->GetComponent<TreeAnim>()) continue;
     auto& pool = treeAnims[type];
     pool.reserve(kPoolSize);
-    for (int i = 0; i < kPoolSize; ++i) {
+    while (pool.size() < static_cast<std::size_t>(kPoolSize)) {
+      if (budget == 0) return false;
+      if (budget > 0) --budget;
       engine::GameObject* copy = engine::Instantiate(tmpl, transform(), false);
       TreeAnim* tree = copy ? copy->GetComponent<TreeAnim>() : nullptr;
       if (!tree) break;
@@ -110,12 +128,8 @@ void TreeAnimator::BuildPools() {
       pool.emplace_back(tree);
     }
   }
-  if (!missing.empty()) {
-    engine::Debug::LogWarning(
-        "TreeAnimator on {0}: no template for tree types {1}; "
-        "their trees stay plain sprites",
-        gameObject()->name(), missing);
-  }
+  poolsDone_ = true;
+  return true;
 }
 
 void TreeAnimator::PlaceTrees() {

@@ -70,6 +70,10 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   // The first parked copy of that type; null when the pool is exhausted or there is none.
   static TreeAnim* GetTreeAnim(int treeType);
 
+  // Makes up to budget more pooled copies (all that are missing when budget < 0), so a
+  // hub that is shown later finds its pools made; true once they are complete.
+  bool GrowPools(int budget);
+
   float GetExtraScale(const engine::Vector3& pos) const;
   // The segments' late work; forced, it places every lent tree again and rescales the
   // dead trees (after a settings change).
@@ -87,11 +91,16 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
 
  private:
   void HubStart();
-  void BuildPools();
+  void BeginPools();
   void PlaceTrees();
   void ScaleDeadTrees();
   void DeactivateAll();
   bool saidNoManager_ = false;
+  std::size_t poolType_ = 0;  // the pool GrowPools fills next
+  bool poolsDone_ = false;
+  // The animator whose copies treeAnims holds: a pool begun ahead of a hub's start is
+  // kept by that start.
+  static inline engine::Ref<TreeAnimator> poolOwner_;
 };
 
 }  // namespace game

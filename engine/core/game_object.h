@@ -134,8 +134,10 @@ std::vector<T*> FindObjectsOfType();
 
 namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx);
-bool KnownMissing(const std::type_info& type);
-void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
+// The components that matches takes (those that are a T, for typeid(T)), active in the
+// hierarchy of a loaded scene, in call order; the first one alone when first is set.
+void FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
+                std::vector<Component*>& out);
 bool BuildingNow();
 int ChildCount(const GameObject* go);
 GameObject* ChildAt(const GameObject* go, int index);

@@ -6,6 +6,7 @@
 
 #include "effects/trees/toggle_hub_items.h"
 #include "effects/trees/tree_animator.h"
+#include "effects/trees/tree_pool_filler.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
@@ -48,6 +49,65 @@ TEST_F(TreeSceneTest, PoolsAreIndexedByTreeTypeSoAnEmptyTemplateShiftsNothing) {
   EXPECT_EQ(TreeAnimator::GetTreeAnim(1), nullptr);
   EXPECT_EQ(TreeAnimator::GetTreeAnim(3), nullptr);
   EXPECT_EQ(TreeAnimator::GetTreeAnim(-1), nullptr);
+}
+
+// A hub hidden at the scene's start gets its pools a few copies a frame; the frame that
+// first shows it copies nothing. A hub shown before they are complete completes them.
+TEST_F(TreeSceneTest, PoolsOfAHiddenHubAreMadeAheadAFewCopiesAFrame) {
+  auto pine = MakeSprite("Pine"), fir = MakeSprite("Fir");
+  for (const bool showEarly : {false, true}) {
+    SCOPED_TRACE(showEarly ? "shown half way" : "shown after");
+    TreePoolFiller* filler = nullptr;
+    Load([&](SceneBuilder& b) {
+      AddHub(b);
+      hub->SetActive(false);
+      TreeAnimator* a = AddAnimator(
+          b, {pine, fir}, {AddTemplate(b, "PineTemplate"), AddTemplate(b, "FirTemplate")});
+      for (int i = 0; i < 24; ++i)
+        AddTree(b, "Tree" + std::to_string(i), i % 2 ? fir : pine, 15.0f * i);
+      filler = b.Object("Pools").Add<TreePoolFiller>([&](TreePoolFiller& f) {
+        f.animator = engine::Ref<TreeAnimator>(a);
+        f.copiesPerFrame = 30;
+      });
+    });
+    auto made = [] {
+      std::size_t n = 0;
+      for (const auto& pool : TreeAnimator::treeAnims) n += pool.size();
+      return n;
+    };
+    StepFrames(1);
+    EXPECT_EQ(made(), 30u);
+    EXPECT_FALSE(animator->setup) << "the hub has not started";
+    StepFrames(2);
+    EXPECT_EQ(made(), 90u);
+    if (showEarly) {
+      hub->SetActive(true);
+      EXPECT_EQ(made(), 200u) << "its start completes them";
+      EXPECT_EQ(TreeAnimator::treeAnims[0].size(), 100u);
+      StepFrames(1);
+      EXPECT_FALSE(filler->enabled());
+    } else {
+      StepFrames(5);
+      EXPECT_EQ(made(), 200u);
+      EXPECT_FALSE(filler->enabled()) << "done, it stops";
+      const std::size_t objects = engine::SceneManager::GetActiveScene()->objectCount();
+      const engine::Ref<TreeAnim> first = TreeAnimator::treeAnims[1].front();
+      hub->SetActive(true);
+      EXPECT_EQ(engine::SceneManager::GetActiveScene()->objectCount(), objects)
+          << "showing the hub copies nothing";
+      EXPECT_EQ(TreeAnimator::treeAnims[1].front(), first);
+    }
+    StepFrames(1);
+    EXPECT_TRUE(animator->setup);
+    EXPECT_GT(Lent(0) + Lent(1), 0) << "the segments in view borrow from the pools";
+    for (const auto& pool : TreeAnimator::treeAnims) {
+      for (const auto& tree : pool) {
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->transform()->parent(), animator->transform());
+        EXPECT_EQ(tree->angles.size(), 3u) << "each copy set up once";
+      }
+    }
+  }
 }
 
 TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLeave) {
