@@ -35,7 +35,9 @@ TreeAnim* TreeAnimator::GetTreeAnim(int treeType) {
     TreeAnim* tree = ref.get();
     if (tree && !tree->active) return tree;
   }
-  return nullptr;
+  // The copies not made yet stand parked after the made ones.
+  TreeAnimator* owner = poolOwner_.get();
+  return owner ? owner->GrowPool(static_cast<std::size_t>(treeType)) : nullptr;
 }
 
 float TreeAnimator::GetExtraScale(const Vector3& pos) const {
@@ -70,7 +72,12 @@ void TreeAnimator::HubStart() {
       deads.emplace_back(sprite->transform());
     }
   }
-  GrowPools(-1);
+  // Ahead of the hub, the filler makes the pools; else they are all made now.
+  if (poolsAhead) {
+    if (poolOwner_.get() != this) BeginPools();
+  } else {
+    GrowPools(-1);
+  }
   // Made in place, not copied: a copied list would lose its reserved room.
   segments.clear();
   segments.resize(HubSegmentManager::segmentCount);
@@ -108,24 +115,34 @@ void TreeAnimator::BeginPools() {
   }
 }
 
+bool TreeAnimator::Pooled(std::size_t type) const {
+  const engine::GameObject* tmpl = type < templates.size() ? templates[type].get() : nullptr;
+  return tmpl && tmpl->GetComponent<TreeAnim>();
+}
+
+TreeAnim* TreeAnimator::GrowPool(std::size_t type) {
+  if (type >= treeAnims.size() || treeAnims[type].size() >= static_cast<std::size_t>(kPoolSize) ||
+      !Pooled(type))
+    return nullptr;
+  engine::GameObject* copy = engine::Instantiate(templates[type].get(), transform(), false);
+  TreeAnim* tree = copy ? copy->GetComponent<TreeAnim>() : nullptr;
+  if (!tree) return nullptr;
+  if (!copy->activeSelf()) copy->SetActive(true);
+  tree->Setup();
+  tree->SetInActive();
+  auto& pool = treeAnims[type];
+  if (pool.capacity() < static_cast<std::size_t>(kPoolSize)) pool.reserve(kPoolSize);
+  pool.emplace_back(tree);
+  return tree;
+}
+
 bool TreeAnimator::GrowPools(int budget) {
   if (poolOwner_.get() != this) BeginPools();
   for (; !poolsDone_ && poolType_ < treeAnims.size(); ++poolType_) {
-    const std::size_t type = poolType_;
-    engine::GameObject* tmpl = type < templates.size() ? templates[type].get() : nullptr;
-    if (!tmpl || !tmpl->GetComponent<TreeAnim>()) continue;
-    auto& pool = treeAnims[type];
-    pool.reserve(kPoolSize);
-    while (pool.size() < static_cast<std::size_t>(kPoolSize)) {
+    while (treeAnims[poolType_].size() < static_cast<std::size_t>(kPoolSize)) {
       if (budget == 0) return false;
       if (budget > 0) --budget;
-      engine::GameObject* copy = engine::Instantiate(tmpl, transform(), false);
-      TreeAnim* tree = copy ? copy->GetComponent<TreeAnim>() : nullptr;
-      if (!tree) break;
-      if (!copy->activeSelf()) copy->SetActive(true);
-      tree->Setup();
-      tree->SetInActive();
-      pool.emplace_back(tree);
+      if (!GrowPool(poolType_)) break;
     }
   }
   poolsDone_ = true;
@@ -145,7 +162,7 @@ void TreeAnimator::PlaceTrees() {
         }
       }
     }
-    if (treeAnims[static_cast<std::size_t>(type)].empty()) continue;
+    if (!Pooled(static_cast<std::size_t>(type))) continue;
     // In the animator's frame, so a hub whose forest turns lends each tree where it stands.
     const Vector3 pos = transform()->InverseTransformPoint(tree->position());
     segments[static_cast<std::size_t>(HubSegmentManager::GetSegment(pos))].AddTree(

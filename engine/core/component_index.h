@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -19,9 +18,10 @@ class ComponentIndex {
  public:
   using Matches = bool (*)(Component*);
 
+  // By the component's registry slot: it must be registered while it is indexed.
   void Add(Component* c);
   void Remove(const Component* c);
-  bool Has(const Component* c) const { return slots_.count(c) != 0; }
+  bool Has(const Component* c) const;
 
   // Calls visit for each indexed component that matches takes, class by class.
   template <typename F>
@@ -31,29 +31,37 @@ class ComponentIndex {
     }
   }
 
-  std::size_t size() const { return slots_.size(); }
+  std::size_t size() const { return count_; }
 
  private:
   struct Bucket {
+    const std::type_info* type;
     std::vector<Component*> items;
     std::size_t askedUpTo = 0;  // tested against asked_[0..askedUpTo)
   };
   struct Entry {
-    Bucket* bucket;
-    std::uint32_t slot;
+    const Component* who = nullptr;
+    Bucket* bucket = nullptr;
+    std::uint32_t slot = 0;
   };
   struct Asked {
+    const std::type_info* type;
     Matches matches;
     std::vector<Bucket*> buckets;
   };
   const std::vector<Bucket*>& Query(const std::type_info& type, Matches matches);
+  Bucket* BucketOf(const std::type_info& type);
 
-  std::unordered_map<std::type_index, std::unique_ptr<Bucket>> buckets_;
-  std::unordered_map<const Component*, Entry> slots_;
+  // Keyed by the address of the class's type_info, with a compare by name when an
+  // address is new, so a class whose type_info is not unique still has one bucket.
+  std::unordered_map<const std::type_info*, Bucket*> bucketOf_;
+  std::vector<std::unique_ptr<Bucket>> buckets_;
+  std::vector<Entry> byId_;  // by registry slot index
+  std::size_t count_ = 0;
   // Finds asked so far, in the order first asked; a bucket is tested through a member,
   // so an emptied one catches up when its class next appears.
   std::vector<std::unique_ptr<Asked>> asked_;
-  std::unordered_map<std::type_index, std::size_t> askedIndex_;
+  std::unordered_map<const std::type_info*, std::size_t> askedIndex_;
 };
 
 }  // namespace engine

@@ -932,6 +932,7 @@ void Engine::FreeGameObject(GameObject* go) {
   for (GameObject* g : subtree) {
     for (auto& c : g->components_) {
       if (c->listed_) ++staleListed_;
+      index_->Remove(c.get());  // by its registry slot, so before it leaves the registry
       c->Unregister();
     }
     g->Unregister();

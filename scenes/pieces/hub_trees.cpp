@@ -233,6 +233,7 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* view, const HubTreesLayout& 
     a.treeGroup = trees->transform();
     a.deadTrees = dead->transform();
     a.segmentManager = out.segments;
+    a.poolsAhead = true;
   });
   // A root of its own, awake while the hub is hidden: the pools are made a few copies a
   // frame from the scene's start instead of all in the frame that first shows the hub.
