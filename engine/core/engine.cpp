@@ -495,6 +495,15 @@ bool Engine::Findable(const Component* c) const {
          go->scene_ != templateScene_.get();
 }
 
+Component* Engine::FindFirstOfType(const std::type_info& type, bool (*matches)(Component*)) {
+  // Moved out while in use: a find from inside a find's cast would see it empty.
+  std::vector<Component*> found = std::move(firstScratch_);
+  FindOfType(type, matches, true, found);
+  Component* first = found.empty() ? nullptr : found.front();
+  firstScratch_ = std::move(found);
+  return first;
+}
+
 void Engine::FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
                         std::vector<Component*>& out) {
   out.clear();

@@ -160,6 +160,7 @@ class Engine {
   // FindObjectOfType and FindObjectsOfType: from the index of live components by type.
   void FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
                   std::vector<Component*>& out);
+  Component* FindFirstOfType(const std::type_info& type, bool (*matches)(Component*));
   // A component leaves the index (its destructor).
   void ForgetComponent(const Component* c);
 
@@ -266,6 +267,7 @@ class Engine {
   std::unique_ptr<ComponentIndex> index_;  // live components by type
   std::vector<GameObject*> topScratch_;
   std::vector<std::pair<std::vector<std::uint64_t>, Component*>> findScratch_;
+  std::vector<Component*> firstScratch_;  // FindFirstOfType's, so it allocates nothing warm
   std::unordered_map<std::string, GameObject*> templates_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;

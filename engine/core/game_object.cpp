@@ -153,9 +153,12 @@ namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx) {
   Engine::Get().ForEachActiveComponent(visit, ctx);
 }
-void FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
+void FindOfType(const std::type_info& type, bool (*matches)(Component*),
                 std::vector<Component*>& out) {
-  Engine::Get().FindOfType(type, matches, first, out);
+  Engine::Get().FindOfType(type, matches, false, out);
+}
+Component* FindFirstOfType(const std::type_info& type, bool (*matches)(Component*)) {
+  return Engine::Get().FindFirstOfType(type, matches);
 }
 bool BuildingNow() { return Engine::Get().building(); }
 int ChildCount(const GameObject* go) { return go->transform()->childCount(); }

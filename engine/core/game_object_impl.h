@@ -166,15 +166,14 @@ bool IsA(Component* c) {
 
 template <typename T>
 T* FindObjectOfType() {
-  std::vector<Component*> found;
-  detail::FindOfType(typeid(T), &detail::IsA<T>, true, found);
-  return found.empty() ? nullptr : detail::As<T>(found.front());
+  Component* found = detail::FindFirstOfType(typeid(T), &detail::IsA<T>);
+  return found ? detail::As<T>(found) : nullptr;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<Component*> found;
-  detail::FindOfType(typeid(T), &detail::IsA<T>, false, found);
+  detail::FindOfType(typeid(T), &detail::IsA<T>, found);
   std::vector<T*> out;
   out.reserve(found.size());
   for (Component* c : found) out.push_back(detail::As<T>(c));

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -211,6 +212,20 @@ TEST_F(ObjectTest, FindObjectsOfTypeReadInCallOrder) {
   Make("E")->AddComponent<Pointer>();
   EXPECT_NE(FindObjectOfType<IForbid>(), nullptr);
   EXPECT_NE(FindObjectOfType<Pointer>(), nullptr);
+}
+
+// A singleton's lookup each frame, found or missed, costs no heap once warm.
+TEST_F(ObjectTest, FindObjectOfTypeAllocatesNothingOnceWarm) {
+  Make("A")->AddComponent<Counter>();
+  Make("B")->AddComponent<Special>();
+  FindObjectOfType<Counter>();
+  FindObjectOfType<Blocker>();
+  test::AllocationScope scope;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Blocker>(), nullptr);
+  }
+  EXPECT_EQ(scope.count(), 0u);
 }
 
 // Many matches take the walk instead of order keys; both read alike.
