@@ -1,11 +1,12 @@
 // The first sister's playthrough headless, as the play command runs it: the wall time
 // and its ratio to the game time it covers, the heaviest frame, and the heap
 // allocations per frame (out of the frames that load a scene). CLOCKWORLD_PLAYTHROUGH
-// names another script.
+// names another script; CLOCKWORLD_BENCH_TOP=N lists the N heaviest frames on stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@ void Playthrough(benchmark::State& state) {
   // and every object's first frame: a loading screen's moment, not play).
   std::vector<double> frames;
   std::vector<bool> loading;
+  std::vector<std::string> sceneNames;
   int failures = 0;
   for (auto _ : state) {
     test::ScratchFolder data("clockworld-bench-playthrough");
@@ -44,6 +46,7 @@ void Playthrough(benchmark::State& state) {
     allocations.clear();
     frames.clear();
     loading.clear();
+    sceneNames.clear();
     engine::Scene* lastScene = nullptr;
     int sinceLoad = 0;
     Clock::time_point last = Clock::now();
@@ -60,6 +63,7 @@ void Playthrough(benchmark::State& state) {
       lastScene = scene;
       frames.push_back(std::chrono::duration<double>(now - last).count());
       loading.push_back(sinceLoad < 2);
+      sceneNames.push_back(scene ? scene->name() : std::string());
       allocations.push_back(count - lastCount);
     };
     std::ostringstream out, err;
@@ -76,6 +80,21 @@ void Playthrough(benchmark::State& state) {
     playAllocations.push_back(allocations[i]);
   }
   std::sort(play.begin(), play.end());
+  double heaviestLoad = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (loading[i]) heaviestLoad = std::max(heaviestLoad, frames[i]);
+  }
+  if (const char* top = std::getenv("CLOCKWORLD_BENCH_TOP")) {
+    std::vector<std::size_t> order(frames.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+    order.resize(std::min(order.size(), static_cast<std::size_t>(std::atoi(top))));
+    for (std::size_t i : order) {
+      std::fprintf(stderr, "frame %zu %s %.1f us%s\n", i, sceneNames[i].c_str(), frames[i] * 1e6,
+                   loading[i] ? " (load)" : "");
+    }
+  }
   const double heaviest = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
   std::vector<std::size_t> sorted = playAllocations;
   std::sort(sorted.begin(), sorted.end());
@@ -85,6 +104,7 @@ void Playthrough(benchmark::State& state) {
   state.counters["wall_s"] = wall;
   state.counters["x_real_time"] = wall > 0 ? gameSeconds / wall : 0;
   state.counters["heaviest_frame_us"] = heaviest * 1e6;
+  state.counters["heaviest_load_frame_us"] = heaviestLoad * 1e6;
   state.counters["heaviest_play_frame_us"] = play.empty() ? 0 : play.back() * 1e6;
   state.counters["p99_play_frame_us"] = play.empty() ? 0 : play[play.size() * 99 / 100] * 1e6;
   state.counters["median_play_frame_us"] = play.empty() ? 0 : play[play.size() / 2] * 1e6;

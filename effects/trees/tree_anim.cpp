@@ -37,7 +37,14 @@ void TreeAnim::AnimUpdate(float animTime, float windDir, bool newSet) {
   const float dt = engine::Time::deltaTime();
   const float w = Mathf::Abs(windDir);
   const float t = animTime + dt * Mathf::Lerp(1, w, 0.7f);
-  windFactor = Mathf::PerlinNoise(windChangeSpeed * t, 0.354f);
+  // Every tree of a kind reads the same gust in a frame: the last one is kept.
+  static float lastGustAt = 0, lastGust = Mathf::PerlinNoise(0, 0.354f);
+  const float gustAt = windChangeSpeed * t;
+  if (gustAt != lastGustAt) {
+    lastGustAt = gustAt;
+    lastGust = Mathf::PerlinNoise(gustAt, 0.354f);
+  }
+  windFactor = lastGust;
 
   // Set-up may not have run (a template used as it is): only the pieces it measured move.
   const std::size_t n = std::min({pieces.size(), angles.size(), scale.size()});

@@ -35,7 +35,9 @@ TreeAnim* TreeAnimator::GetTreeAnim(int treeType) {
     TreeAnim* tree = ref.get();
     if (tree && !tree->active) return tree;
   }
-  return nullptr;
+  // The copies not made yet stand parked after the made ones.
+  TreeAnimator* owner = poolOwner_.get();
+  return owner ? owner->GrowPool(static_cast<std::size_t>(treeType)) : nullptr;
 }
 
 float TreeAnimator::GetExtraScale(const Vector3& pos) const {
@@ -70,7 +72,12 @@ void TreeAnimator::HubStart() {
       deads.emplace_back(sprite->transform());
     }
   }
-  BuildPools();
+  // Ahead of the hub, the filler makes the pools; else they are all made now.
+  if (poolsAhead) {
+    if (poolOwner_.get() != this) BeginPools();
+  } else {
+    GrowPools(-1);
+  }
   // Made in place, not copied: a copied list would lose its reserved room.
   segments.clear();
   segments.resize(HubSegmentManager::segmentCount);
@@ -79,7 +86,10 @@ void TreeAnimator::HubStart() {
   setup = true;
 }
 
-void TreeAnimator::BuildPools() {
+void TreeAnimator::BeginPools() {
+  poolOwner_ = engine::Ref<TreeAnimator>(this);
+  poolType_ = 0;
+  poolsDone_ = false;
   // Indexed by tree type, so a type without a template leaves the later types in place.
   const std::size_t types = std::max(treeTypes.size(), std::size_t{1});
   treeAnims.assign(types, {});
@@ -90,24 +100,11 @@ void TreeAnimator::BuildPools() {
       continue;
     }
     engine::GameObject* tmpl = templates[type].get();
-    if (!tmpl) continue;
-    if (!tmpl->GetComponent<TreeAnim>()) {
+    if (tmpl && !tmpl->GetComponent<TreeAnim>()) {
       engine::Debug::LogWarning(
           "TreeAnimator on {0}: template {1} of tree type {2} has no TreeAnim; "
           "its trees stay plain sprites",
           gameObject()->name(), tmpl->name(), type);
-      continue;
-    }
-    auto& pool = treeAnims[type];
-    pool.reserve(kPoolSize);
-    for (int i = 0; i < kPoolSize; ++i) {
-      engine::GameObject* copy = engine::Instantiate(tmpl, transform(), false);
-      TreeAnim* tree = copy ? copy->GetComponent<TreeAnim>() : nullptr;
-      if (!tree) break;
-      if (!copy->activeSelf()) copy->SetActive(true);
-      tree->Setup();
-      tree->SetInActive();
-      pool.emplace_back(tree);
     }
   }
   if (!missing.empty()) {
@@ -116,6 +113,40 @@ void TreeAnimator::BuildPools() {
         "their trees stay plain sprites",
         gameObject()->name(), missing);
   }
+}
+
+bool TreeAnimator::Pooled(std::size_t type) const {
+  const engine::GameObject* tmpl = type < templates.size() ? templates[type].get() : nullptr;
+  return tmpl && tmpl->GetComponent<TreeAnim>();
+}
+
+TreeAnim* TreeAnimator::GrowPool(std::size_t type) {
+  if (type >= treeAnims.size() || treeAnims[type].size() >= static_cast<std::size_t>(kPoolSize) ||
+      !Pooled(type))
+    return nullptr;
+  engine::GameObject* copy = engine::Instantiate(templates[type].get(), transform(), false);
+  TreeAnim* tree = copy ? copy->GetComponent<TreeAnim>() : nullptr;
+  if (!tree) return nullptr;
+  if (!copy->activeSelf()) copy->SetActive(true);
+  tree->Setup();
+  tree->SetInActive();
+  auto& pool = treeAnims[type];
+  if (pool.capacity() < static_cast<std::size_t>(kPoolSize)) pool.reserve(kPoolSize);
+  pool.emplace_back(tree);
+  return tree;
+}
+
+bool TreeAnimator::GrowPools(int budget) {
+  if (poolOwner_.get() != this) BeginPools();
+  for (; !poolsDone_ && poolType_ < treeAnims.size(); ++poolType_) {
+    while (treeAnims[poolType_].size() < static_cast<std::size_t>(kPoolSize)) {
+      if (budget == 0) return false;
+      if (budget > 0) --budget;
+      if (!GrowPool(poolType_)) break;
+    }
+  }
+  poolsDone_ = true;
+  return true;
 }
 
 void TreeAnimator::PlaceTrees() {
@@ -131,7 +162,7 @@ void TreeAnimator::PlaceTrees() {
         }
       }
     }
-    if (treeAnims[static_cast<std::size_t>(type)].empty()) continue;
+    if (!Pooled(static_cast<std::size_t>(type))) continue;
     // In the animator's frame, so a hub whose forest turns lends each tree where it stands.
     const Vector3 pos = transform()->InverseTransformPoint(tree->position());
     segments[static_cast<std::size_t>(HubSegmentManager::GetSegment(pos))].AddTree(

@@ -50,6 +50,9 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   std::vector<engine::Ref<engine::Transform>> deads;  // the dead trees' sprites
   bool setup = false;
   bool collectedTrees = false;
+  // A TreePoolFiller makes the pools ahead: the hub's start then copies only the trees
+  // its segments borrow, and a pool grows when a segment asks for more than it has.
+  bool poolsAhead = false;
 
   // The hub's segment manager; empty: the scene's, else the view is taken to face 0
   // degrees (warned once).
@@ -69,7 +72,12 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   // Hiding switches every segment off at once; showing is left to the next late update.
   static void HideShowAll(bool hideTrees);
   // The first parked copy of that type; null when the pool is exhausted or there is none.
+  // A pool not yet complete makes its next copy instead of running dry.
   static TreeAnim* GetTreeAnim(int treeType);
+
+  // Makes up to budget more pooled copies (all that are missing when budget < 0), so a
+  // hub that is shown later finds its pools made; true once they are complete.
+  bool GrowPools(int budget);
 
   float GetExtraScale(const engine::Vector3& pos) const;
   // The segments' late work; forced, it places every lent tree again and rescales the
@@ -88,11 +96,18 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
 
  private:
   void HubStart();
-  void BuildPools();
+  void BeginPools();
+  TreeAnim* GrowPool(std::size_t type);  // one more copy; null when it cannot
+  bool Pooled(std::size_t type) const;   // the type has a template with a TreeAnim
   void PlaceTrees();
   void ScaleDeadTrees();
   void DeactivateAll();
   WarnOnce saidNoManager_;
+  std::size_t poolType_ = 0;  // the pool GrowPools fills next
+  bool poolsDone_ = false;
+  // The animator whose copies treeAnims holds: a pool begun ahead of a hub's start is
+  // kept by that start.
+  static inline engine::Ref<TreeAnimator> poolOwner_;
 };
 
 }  // namespace game

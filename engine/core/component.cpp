@@ -8,7 +8,11 @@
 namespace engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-Component::~Component() = default;
+Component::~Component() {
+  // Wherever a component goes (its object destroyed, a scene unloaded), it leaves the
+  // index of finds with it.
+  if (Engine::Exists()) Engine::Get().ForgetComponent(this);
+}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::tag() const { return gameObject_->tag(); }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/component.h"
+#include "engine/core/component_index.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_cloner.h"
@@ -35,7 +36,7 @@ bool IsTransform(const Component* c) { return typeid(*c) == typeid(Transform); }
 
 // ---- engine lifetime ----------------------------------------------------------------
 
-Engine::Engine() {
+Engine::Engine() : index_(std::make_unique<ComponentIndex>()) {
   assert(!current && "one engine at a time");
   current = this;
   Time::Reset();
@@ -171,10 +172,7 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::MarkStructureChanged() {
-  orderDirty_ = true;
-  missing_.clear();
-}
+void Engine::MarkStructureChanged() { orderDirty_ = true; }
 
 std::size_t Engine::SceneOrdinal(const Scene* scene) const {
   for (std::size_t i = 0; i < scenes_.size(); ++i) {
@@ -302,6 +300,78 @@ void Engine::InsertInCallLists(Component* c) {
   }
 }
 
+void Engine::PlaceSubtrees(std::vector<Component*>& place) {
+  // Many at once (a room switched on): their objects lie in a few subtrees, each of
+  // which is one run of every list. Each run is walked and put in with one search,
+  // instead of a walk of every scene.
+  std::vector<GameObject*>& tops = topScratch_;
+  tops.clear();
+  for (Component* c : place) tops.push_back(c->gameObject_);
+  std::sort(tops.begin(), tops.end());
+  tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+  const std::vector<GameObject*> objects = tops;
+  // Keep the objects with no placed ancestor.
+  std::erase_if(tops, [&objects](GameObject* go) {
+    for (Transform* t = go->transform_->parent_; t; t = t->parent_) {
+      if (std::binary_search(objects.begin(), objects.end(), t->gameObject_)) return true;
+    }
+    return false;
+  });
+  constexpr std::size_t kLists = static_cast<std::size_t>(Callback::Count);
+  std::array<std::vector<Component*>, kLists> runs;
+  std::vector<std::array<std::size_t, kLists>> ends;  // per top, where its runs end
+  std::vector<Component*> reset;
+  for (GameObject* top : tops) {
+    if (top->activeInHierarchy_ && top->scene_ != templateScene_.get()) {
+      detail::WalkHierarchy(top, false, [&](const GameObject* g) {
+        for (const auto& owned : g->components_) {
+          Component* c = owned.get();
+          // Listed already: its entries leave their place with the others.
+          if (c->listed_ && !c->placing_) {
+            c->placing_ = true;
+            reset.push_back(c);
+          }
+          if (!Listable(c)) continue;
+          for (std::size_t k = 0; k < kLists; ++k) {
+            if (c->frameCallbacks_ & (1u << k)) runs[k].push_back(c);
+          }
+        }
+        return false;
+      });
+    }
+    ends.push_back({runs[0].size(), runs[1].size(), runs[2].size()});
+  }
+  CompactCallLists();
+  for (Component* c : place) c->placing_ = false;
+  for (Component* c : reset) c->placing_ = false;
+  std::vector<Ref<Component>> run;
+  for (std::size_t k = 0; k < kLists; ++k) {
+    auto& list = callLists_[k];
+    std::size_t from = 0;
+    for (const auto& end : ends) {
+      if (end[k] == from) continue;
+      // The run is contiguous in call order: it goes where its first member belongs.
+      OrderKey(runs[k][from], keyScratch_);
+      std::size_t lo = 0, hi = list.size();
+      while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        OrderKey(list[mid].get(), probeScratch_);
+        if (probeScratch_ < keyScratch_)
+          lo = mid + 1;
+        else
+          hi = mid;
+      }
+      run.clear();
+      for (std::size_t i = from; i < end[k]; ++i) {
+        run.emplace_back(runs[k][i]);
+        runs[k][i]->listed_ |= static_cast<std::uint8_t>(1u << k);
+      }
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(lo), run.begin(), run.end());
+      from = end[k];
+    }
+  }
+}
+
 void Engine::FlushCallLists() {
   // Only between walks: a callback may activate, move or destroy anything.
   if (callDepth_ > 0) return;
@@ -348,14 +418,13 @@ void Engine::FlushCallLists() {
   std::size_t objects = keepScene_->objects_.size();
   for (auto& scene : scenes_) objects += scene->objects_.size();
   if (place.size() * 64 > objects + 512) {
-    for (Component* c : place) c->placing_ = false;
-    RebuildCallLists();
-    return;
-  }
-  if (compact) CompactCallLists();
-  for (Component* c : place) {
-    c->placing_ = false;
-    if (Listable(c)) InsertInCallLists(c);
+    PlaceSubtrees(place);
+  } else {
+    if (compact) CompactCallLists();
+    for (Component* c : place) {
+      c->placing_ = false;
+      if (Listable(c)) InsertInCallLists(c);
+    }
   }
 #ifndef NDEBUG
   // The live entries must read as a fresh walk would list them. Only for small scenes:
@@ -409,35 +478,74 @@ void Engine::CallAll(Callback which) {
 
 // ---- finds ----------------------------------------------------------------------------
 
-bool Engine::KnownMissing(const std::type_info& type) const {
-  for (const Missing& m : missing_) {
-    if (*m.type == type) return true;
-  }
-  return false;
+void Engine::ForgetComponent(const Component* c) {
+  if (index_) index_->Remove(c);
 }
 
-void Engine::RememberMissing(const std::type_info& type, bool (*matches)(Component*)) {
-  // A find from a callback in the middle of a build sees a half-built scene.
-  if (buildDepth_ > 0 || KnownMissing(type)) return;
-  missing_.push_back(Missing{&type, matches});
-}
-
-void Engine::NoteFindable(Component* c) {
-  if (missing_.empty()) return;
-  std::erase_if(missing_, [c](const Missing& m) { return m.matches(c); });
-}
-
-void Engine::NoteFindable(GameObject* go) {
-  if (missing_.empty() || !go->activeInHierarchy_) return;
-  for (const auto& c : go->components_) NoteFindable(c.get());
-}
-
-void Engine::NoteFindableTree(GameObject* go) {
-  if (missing_.empty()) return;
-  detail::WalkHierarchy(go, false, [this](const GameObject* g) {
-    NoteFindable(const_cast<GameObject*>(g));
-    return missing_.empty();
+void Engine::IndexTree(GameObject* go) {
+  detail::WalkHierarchy(go, true, [this](const GameObject* g) {
+    for (const auto& c : g->components_) index_->Add(c.get());
+    return false;
   });
+}
+
+bool Engine::Findable(const Component* c) const {
+  const GameObject* go = c->gameObject_;
+  return !c->life_.destroyed && c->isRegistered() && go && go->activeInHierarchy_ &&
+         go->scene_ != templateScene_.get();
+}
+
+Component* Engine::FindFirstOfType(const std::type_info& type, bool (*matches)(Component*)) {
+  // Moved out while in use: a find from inside a find's cast would see it empty.
+  std::vector<Component*> found = std::move(firstScratch_);
+  FindOfType(type, matches, true, found);
+  Component* first = found.empty() ? nullptr : found.front();
+  firstScratch_ = std::move(found);
+  return first;
+}
+
+void Engine::FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
+                        std::vector<Component*>& out) {
+  out.clear();
+  index_->ForEachMatching(type, matches, [&](Component* c) {
+    if (Findable(c)) out.push_back(c);
+  });
+  if (out.size() < 2) return;
+  // Past some number of them a walk of the hierarchy is cheaper than their order keys.
+  if (out.size() > 48) {
+    struct Ctx {
+      bool (*matches)(Component*);
+      bool first;
+      std::vector<Component*>* out;
+    } ctx{matches, first, &out};
+    out.clear();
+    ForEachActiveComponent(
+        [](Component* c, void* p) {
+          auto* x = static_cast<Ctx*>(p);
+          if (!x->matches(c)) return false;
+          x->out->push_back(c);
+          return x->first;
+        },
+        &ctx);
+    return;
+  }
+  // Call order: load order of the scenes, hierarchy pre-order, attach order.
+  auto& keyed = findScratch_;
+  keyed.resize(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    OrderKey(out[i], keyed[i].first);
+    keyed[i].second = out[i];
+  }
+  if (first) {
+    auto best =
+        std::min_element(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(out.size()),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.assign(1, best->second);
+    return;
+  }
+  std::sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(out.size()),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
 }
 
 void Engine::SetFocus(bool hasFocus) {
@@ -472,7 +580,6 @@ void Engine::Build(Scene* target, const std::function<void()>& fn) {
   ++buildDepth_;
   fn();
   --buildDepth_;
-  missing_.clear();
   buildTarget_ = savedTarget;
   std::vector<GameObject*> roots;
   roots.swap(builtRoots_);
@@ -517,11 +624,8 @@ GameObject* Engine::CreateGameObject(std::string name) {
   tp->RegisterWith({});
   go->transform_ = tp;
   go->components_.push_back(std::move(t));
-  if (buildDepth_ > 0) {
-    builtRoots_.push_back(go);
-  } else {
-    NoteFindable(tp);
-  }
+  index_->Add(tp);
+  if (buildDepth_ > 0) builtRoots_.push_back(go);
   return go;
 }
 
@@ -530,10 +634,10 @@ void Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> componen
   c->gameObject_ = go;
   c->RegisterWith({});
   go->components_.push_back(std::move(component));
+  index_->Add(c);
   // While building, callbacks wait for the whole hierarchy.
   if (buildDepth_ > 0 || go->scene_ == templateScene_.get()) return;
   if (!go->activeInHierarchy_) return;
-  NoteFindable(c);
   if (c->frameCallbacks_) pendingPlace_.emplace_back(c);
   c->life_.awoken = true;
   c->Awake();
@@ -627,9 +731,6 @@ void Engine::SetActive(GameObject* go, bool value) {
   const std::size_t base = changedStack_.size();
   SetHierarchyFlags(go, parentActive, changedStack_);
   const bool changed = changedStack_.size() > base;
-  if (changed && value && go->scene_ != templateScene_.get() && buildDepth_ == 0) {
-    for (std::size_t i = base; i < changedStack_.size(); ++i) NoteFindable(changedStack_[i]);
-  }
   changedStack_.resize(base);
   if (!changed || go->scene_ == templateScene_.get() || buildDepth_ > 0) return;
   if (value)
@@ -692,15 +793,11 @@ void Engine::Reparent(Transform* child, Transform* newParent) {
     pendingMoved_.emplace_back(go);
   else if (go->scene_ != templateScene_.get())
     orderDirty_ = true;  // a builder moved a live object; loads rebuild anyway
-  if (go->scene_ != scene) missing_.clear();
   bool parentActive = newParent ? newParent->gameObject()->activeInHierarchy_ : true;
   bool was = go->activeInHierarchy_;
   std::vector<GameObject*> changed;
   SetHierarchyFlags(go, parentActive, changed);
   if (changed.empty() || buildDepth_ > 0 || go->scene_ == templateScene_.get()) return;
-  if (!was) {
-    for (GameObject* g : changed) NoteFindable(g);
-  }
   if (!was)
     Activate(go);
   else
@@ -723,7 +820,6 @@ void Engine::DontDestroyOnLoad(Object* object) {
   MoveToScene(go, keepScene_.get());
   keepScene_->roots_.push_back(go);
   pendingMoved_.emplace_back(go);
-  missing_.clear();
 }
 
 // ---- destruction ----------------------------------------------------------------------
@@ -845,6 +941,7 @@ void Engine::FreeGameObject(GameObject* go) {
   for (GameObject* g : subtree) {
     for (auto& c : g->components_) {
       if (c->listed_) ++staleListed_;
+      index_->Remove(c.get());  // by its registry slot, so before it leaves the registry
       c->Unregister();
     }
     g->Unregister();
@@ -1004,6 +1101,7 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
   Scene* target = parent ? parent->gameObject()->scene_ : creationScene();
   GameObject* copy = ObjectCloner::Clone(original, target);
   if (!copy) return nullptr;
+  IndexTree(copy);
   Transform* t = copy->transform_;
   if (parent) {
     Vector3 wp = original->transform_->position();
@@ -1023,7 +1121,6 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
     return copy;
   }
   if (target == templateScene_.get()) return copy;
-  NoteFindableTree(copy);
   if (copy->activeInHierarchy_) Activate(copy);
   return copy;
 }

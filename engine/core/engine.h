@@ -21,6 +21,7 @@
 namespace engine {
 
 class Component;
+class ComponentIndex;
 class GameObject;
 class Transform;
 
@@ -156,10 +157,12 @@ class Engine {
   // Walk of the active components of every loaded scene; stop by returning true.
   void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx);
 
-  // FindObjectOfType misses, remembered until something of that type could have become
-  // findable (a component added, an object activated, moved or copied, a scene built).
-  bool KnownMissing(const std::type_info& type) const;
-  void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
+  // FindObjectOfType and FindObjectsOfType: from the index of live components by type.
+  void FindOfType(const std::type_info& type, bool (*matches)(Component*), bool first,
+                  std::vector<Component*>& out);
+  Component* FindFirstOfType(const std::type_info& type, bool (*matches)(Component*));
+  // A component leaves the index (its destructor).
+  void ForgetComponent(const Component* c);
 
   // Entries of a callback's list as the last phase that called it left them (tests).
   std::size_t callListSize(FrameCallback which) const {
@@ -184,9 +187,9 @@ class Engine {
   std::size_t SceneOrdinal(const Scene* scene) const;
   bool Listable(const Component* c) const;
   void QueuePlacement(GameObject* go);
-  void NoteFindable(Component* c);
-  void NoteFindable(GameObject* go);
-  void NoteFindableTree(GameObject* go);
+  void IndexTree(GameObject* go);
+  bool Findable(const Component* c) const;
+  void PlaceSubtrees(std::vector<Component*>& place);
   void RemoveRoot(Scene* scene, GameObject* go);
   void RunFixedSteps();
   // Calls fn for each live child of go, in order, on the reused handle stack.
@@ -261,11 +264,10 @@ class Engine {
   std::vector<std::uint64_t> keyScratch_;
   std::vector<std::uint64_t> probeScratch_;
 
-  struct Missing {
-    const std::type_info* type;
-    bool (*matches)(Component*);
-  };
-  std::vector<Missing> missing_;
+  std::unique_ptr<ComponentIndex> index_;  // live components by type
+  std::vector<GameObject*> topScratch_;
+  std::vector<std::pair<std::vector<std::uint64_t>, Component*>> findScratch_;
+  std::vector<Component*> firstScratch_;  // FindFirstOfType's, so it allocates nothing warm
   std::unordered_map<std::string, GameObject*> templates_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;

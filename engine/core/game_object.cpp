@@ -153,9 +153,12 @@ namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx) {
   Engine::Get().ForEachActiveComponent(visit, ctx);
 }
-bool KnownMissing(const std::type_info& type) { return Engine::Get().KnownMissing(type); }
-void RememberMissing(const std::type_info& type, bool (*matches)(Component*)) {
-  Engine::Get().RememberMissing(type, matches);
+void FindOfType(const std::type_info& type, bool (*matches)(Component*),
+                std::vector<Component*>& out) {
+  Engine::Get().FindOfType(type, matches, false, out);
+}
+Component* FindFirstOfType(const std::type_info& type, bool (*matches)(Component*)) {
+  return Engine::Get().FindFirstOfType(type, matches);
 }
 bool BuildingNow() { return Engine::Get().building(); }
 int ChildCount(const GameObject* go) { return go->transform()->childCount(); }

@@ -134,8 +134,11 @@ std::vector<T*> FindObjectsOfType();
 
 namespace detail {
 void ForEachActiveComponent(bool (*visit)(Component*, void*), void* ctx);
-bool KnownMissing(const std::type_info& type);
-void RememberMissing(const std::type_info& type, bool (*matches)(Component*));
+// The components that matches takes (those that are a T, for typeid(T)), active in the
+// hierarchy of a loaded scene, in call order; or the first of them.
+void FindOfType(const std::type_info& type, bool (*matches)(Component*),
+                std::vector<Component*>& out);
+Component* FindFirstOfType(const std::type_info& type, bool (*matches)(Component*));
 bool BuildingNow();
 int ChildCount(const GameObject* go);
 GameObject* ChildAt(const GameObject* go, int index);

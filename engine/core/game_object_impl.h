@@ -166,32 +166,17 @@ bool IsA(Component* c) {
 
 template <typename T>
 T* FindObjectOfType() {
-  if (detail::KnownMissing(typeid(T))) return nullptr;
-  T* found = nullptr;
-  detail::ForEachActiveComponent(
-      [](Component* c, void* ctx) {
-        if (T* t = detail::As<T>(c)) {
-          *static_cast<T**>(ctx) = t;
-          return true;
-        }
-        return false;
-      },
-      &found);
-  if (!found) detail::RememberMissing(typeid(T), &detail::IsA<T>);
-  return found;
+  Component* found = detail::FindFirstOfType(typeid(T), &detail::IsA<T>);
+  return found ? detail::As<T>(found) : nullptr;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
+  std::vector<Component*> found;
+  detail::FindOfType(typeid(T), &detail::IsA<T>, found);
   std::vector<T*> out;
-  if (detail::KnownMissing(typeid(T))) return out;
-  detail::ForEachActiveComponent(
-      [](Component* c, void* ctx) {
-        if (T* t = detail::As<T>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-        return false;
-      },
-      &out);
-  if (out.empty()) detail::RememberMissing(typeid(T), &detail::IsA<T>);
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(detail::As<T>(c));
   return out;
 }
 

@@ -17,10 +17,22 @@ int CheckedSize(int size, const std::string& name, const char* axis) {
 Texture2D::Texture2D(int width, int height, std::string name_)
     : name(std::move(name_)),
       width_(CheckedSize(width, name, "width")),
-      height_(CheckedSize(height, name, "height")),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear) {}
+      height_(CheckedSize(height, name, "height")) {}
+
+void Texture2D::MakePixels() const {
+  if (pixels_.empty())
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   Color::clear);
+}
+
+const std::vector<Color>& Texture2D::GetPixels() const {
+  MakePixels();
+  return pixels_;
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
+  // An untouched texture is clear all over; reading one pixel need not make them all.
+  if (pixels_.empty()) return Color::clear;
   x = x < 0 ? 0 : (x >= width_ ? width_ - 1 : x);
   y = y < 0 ? 0 : (y >= height_ ? height_ - 1 : y);
   return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
@@ -36,12 +48,13 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
     }
     return;
   }
+  MakePixels();
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
           static_cast<std::size_t>(x)] = c;
 }
 
 void Texture2D::SetPixels(std::span<const Color> pixels) {
-  if (pixels.size() != pixels_.size()) {
+  if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
     Debug::LogError("Texture '{0}': SetPixels got {1} pixels for {2}x{3}; refused", name,
                     pixels.size(), width_, height_);
     return;

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A readable image made in code: width by height float RGBA pixels, row 0 at the
-// bottom. Shared through std::shared_ptr like every asset.
+// bottom. Shared through std::shared_ptr like every asset. The pixels are made on the
+// first write or the first read of them all: a texture nothing touches holds none.
 class Texture2D {
  public:
   static constexpr int kMaxSize = 8192;
@@ -30,15 +31,19 @@ class Texture2D {
   void SetPixel(int x, int y, const Color& c);
   // Row by row from the bottom; a span of the wrong size is refused with a log.
   void SetPixels(std::span<const Color> pixels);
-  const std::vector<Color>& GetPixels() const { return pixels_; }
+  const std::vector<Color>& GetPixels() const;
+  // Whether the pixel buffer has been made (tests).
+  bool hasPixels() const { return !pixels_.empty(); }
   // Nothing to upload; counted so tests can see it.
   void Apply() { ++applyCount_; }
   int applyCount() const { return applyCount_; }
 
  private:
+  void MakePixels() const;
+
   int width_;
   int height_;
-  std::vector<Color> pixels_;
+  mutable std::vector<Color> pixels_;  // empty until touched: all clear
   int applyCount_ = 0;
   bool warnedOutside_ = false;
 };

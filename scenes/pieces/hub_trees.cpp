@@ -13,6 +13,7 @@
 #include "effects/trees/foliage_sway.h"
 #include "effects/trees/tree_anim.h"
 #include "effects/trees/tree_animator.h"
+#include "effects/trees/tree_pool_filler.h"
 #include "effects/trees/tree_swapper.h"
 #include "effects/wind_and_force.h"
 #include "engine/core/transform.h"
@@ -232,6 +233,12 @@ HubTrees BuildHubTrees(SceneBuilder& b, GameObject* view, const HubTreesLayout& 
     a.treeGroup = trees->transform();
     a.deadTrees = dead->transform();
     a.segmentManager = out.segments;
+    a.poolsAhead = true;
+  });
+  // A root of its own, awake while the hub is hidden: the pools are made a few copies a
+  // frame from the scene's start instead of all in the frame that first shows the hub.
+  b.Object("HubTreePools").Add<TreePoolFiller>([&](TreePoolFiller& f) {
+    f.animator = engine::Ref<TreeAnimator>(out.trees);
   });
   out.swapper = b.Object("TreeSwapper", root).Add<TreeSwapper>([&](TreeSwapper& s) {
     s.treeSprites = out.treeTypes;

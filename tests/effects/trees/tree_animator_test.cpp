@@ -6,6 +6,7 @@
 
 #include "effects/trees/toggle_hub_items.h"
 #include "effects/trees/tree_animator.h"
+#include "effects/trees/tree_pool_filler.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
@@ -48,6 +49,74 @@ TEST_F(TreeSceneTest, PoolsAreIndexedByTreeTypeSoAnEmptyTemplateShiftsNothing) {
   EXPECT_EQ(TreeAnimator::GetTreeAnim(1), nullptr);
   EXPECT_EQ(TreeAnimator::GetTreeAnim(3), nullptr);
   EXPECT_EQ(TreeAnimator::GetTreeAnim(-1), nullptr);
+}
+
+// Pools made ahead: a hub hidden at the scene's start gets them a few copies a frame, so
+// the frame that first shows it copies nothing; a hub shown at once copies only what its
+// segments borrow, and the rest follows a few a frame.
+TEST_F(TreeSceneTest, PoolsMadeAheadComeAFewCopiesAFrame) {
+  auto pine = MakeSprite("Pine"), fir = MakeSprite("Fir");
+  auto made = [] {
+    std::size_t n = 0;
+    for (const auto& pool : TreeAnimator::treeAnims) n += pool.size();
+    return n;
+  };
+  auto InView = [this] {
+    int n = 0;
+    for (int id = 0; id < HubSegmentManager::segmentCount; ++id)
+      n += HubSegmentManager::IsVisible(id, manager->currentSegment) ? 1 : 0;
+    return n;
+  };
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden at the start" : "shown at the start");
+    TreePoolFiller* filler = nullptr;
+    Load([&](SceneBuilder& b) {
+      AddHub(b);
+      if (hidden) hub->SetActive(false);
+      TreeAnimator* a = AddAnimator(
+          b, {pine, fir}, {AddTemplate(b, "PineTemplate"), AddTemplate(b, "FirTemplate")});
+      a->poolsAhead = true;
+      for (int i = 0; i < 24; ++i)
+        AddTree(b, "Tree" + std::to_string(i), i % 2 ? fir : pine, 15.0f * i + 7.5f);
+      filler = b.Object("Pools").Add<TreePoolFiller>([&](TreePoolFiller& f) {
+        f.animator = engine::Ref<TreeAnimator>(a);
+        f.copiesPerFrame = 30;
+      });
+    });
+    if (hidden) {
+      StepFrames(1);
+      EXPECT_EQ(made(), 30u);
+      EXPECT_FALSE(animator->setup) << "the hub has not started";
+      StepFrames(6);
+      EXPECT_EQ(made(), 200u);
+      EXPECT_FALSE(filler->enabled()) << "done, it stops";
+      const std::size_t objects = engine::SceneManager::GetActiveScene()->objectCount();
+      const engine::Ref<TreeAnim> first = TreeAnimator::treeAnims[1].front();
+      hub->SetActive(true);
+      StepFrames(1);
+      EXPECT_EQ(engine::SceneManager::GetActiveScene()->objectCount(), objects)
+          << "showing the hub copies nothing";
+      EXPECT_EQ(TreeAnimator::treeAnims[1].front(), first);
+    } else {
+      EXPECT_TRUE(animator->setup);
+      EXPECT_EQ(made(), 0u) << "the start copies nothing ahead";
+      StepFrames(1);
+      EXPECT_EQ(Lent(0) + Lent(1), InView()) << "one tree a slice in view";
+      EXPECT_LE(made(), 30u + static_cast<std::size_t>(InView()))
+          << "the filler's copies and the firs they lack";
+      StepFrames(7);
+      EXPECT_EQ(made(), 200u);
+    }
+    EXPECT_EQ(Lent(0) + Lent(1), InView());
+    EXPECT_EQ(TreeAnimator::treeAnims[0].size(), 100u);
+    for (const auto& pool : TreeAnimator::treeAnims) {
+      for (const auto& tree : pool) {
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->transform()->parent(), animator->transform());
+        EXPECT_EQ(tree->angles.size(), 3u) << "each copy set up once";
+      }
+    }
+  }
 }
 
 TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLeave) {

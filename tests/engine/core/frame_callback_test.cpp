@@ -246,6 +246,82 @@ TEST_F(FrameCallbackTest, RandomChurnKeepsTheDocumentedOrder) {
   }
 }
 
+// Whole rooms switched on, off and moved at once are placed as subtrees, not by a walk
+// of everything: the calls and the finds must still read in hierarchy order.
+TEST_F(FrameCallbackTest, RoomSizedChangesKeepTheDocumentedOrder) {
+  std::mt19937 rng(11);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  std::vector<Ref<GameObject>> rooms;
+  std::vector<Ref<GameObject>> all;
+  int made = 0;
+  for (int r = 0; r < 8; ++r) {
+    GameObject* room = Make("R" + std::to_string(r));
+    rooms.emplace_back(room);
+    std::vector<GameObject*> inside{room};
+    for (int i = 0; i < 50; ++i) {
+      GameObject* go = Make("O" + std::to_string(made++), inside[pick(inside.size())]);
+      go->AddComponent<Tick>();
+      if (pick(4) == 0) go->AddComponent<Tick>()->label = go->name() + "b";
+      inside.push_back(go);
+      all.emplace_back(go);
+    }
+    if (r % 2) room->SetActive(false);
+  }
+  auto expected = [&](bool enabledOnly) {
+    Names out;
+    auto walk = [&](auto&& self, GameObject* go) -> void {
+      if (!go->activeInHierarchy()) return;
+      for (const auto& c : go->components()) {
+        auto* t = dynamic_cast<Tick*>(c.get());
+        if (t && (t->enabled() || !enabledOnly))
+          out.push_back(t->label.empty() ? go->name() : t->label);
+      }
+      for (int i = 0; i < go->transform()->childCount(); ++i)
+        self(self, go->transform()->GetChild(i)->gameObject());
+    };
+    for (int s = 0; s < SceneManager::sceneCount(); ++s) {
+      for (GameObject* root : SceneManager::GetSceneAt(s)->GetRootGameObjects()) walk(walk, root);
+    }
+    return out;
+  };
+  auto found = [] {
+    Names out;
+    for (Tick* t : FindObjectsOfType<Tick>())
+      out.push_back(t->label.empty() ? t->gameObject()->name() : t->label);
+    return out;
+  };
+  StepFrames(1);
+  for (int frame = 0; frame < 120; ++frame) {
+    GameObject* room = rooms[pick(static_cast<int>(rooms.size()))].get();
+    GameObject* other = rooms[pick(static_cast<int>(rooms.size()))].get();
+    switch (pick(5)) {
+      case 0:
+      case 1:
+        room->SetActive(!room->activeSelf());
+        break;
+      case 2:  // a room into another, or back out
+        if (room != other && !other->transform()->IsChildOf(room->transform()))
+          room->transform()->SetParent(pick(2) ? other->transform() : nullptr);
+        break;
+      case 3:  // one room off, another on, a few objects toggled in between
+        room->SetActive(false);
+        other->SetActive(true);
+        for (int i = 0; i < 5; ++i) {
+          GameObject* go = all[pick(static_cast<int>(all.size()))].get();
+          go->SetActive(!go->activeSelf());
+        }
+        break;
+      case 4:
+        if (auto* t = all[pick(static_cast<int>(all.size()))]->GetComponent<Tick>())
+          t->SetEnabled(!t->enabled());
+        break;
+    }
+    StepFrames(1);  // new ones start
+    ASSERT_EQ(UpdatesOfOneFrame(), expected(true)) << "frame " << frame;
+    ASSERT_EQ(found(), expected(false)) << "frame " << frame;
+  }
+}
+
 TEST(EngineHooks, RunInDeclaredOrderWithTiesInRegistrationOrder) {
   Engine engine;
   std::vector<std::string> ran;

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -154,6 +155,95 @@ TEST_F(ObjectTest, FindObjectOfTypeMissLastsUntilAMatchCanAppear) {
     EXPECT_NE(FindObjectOfType<IForbid>(), nullptr) << "interfaces too";
     EXPECT_EQ(FindObjectsOfType<IForbid>().size(), 1u);
   }
+}
+
+class Special : public Counter {};
+
+// Finds read in call order: scenes in load order, then the keep-across-loads scene; in
+// each, hierarchy pre-order, then attach order. Derived classes and interfaces count.
+TEST_F(ObjectTest, FindObjectsOfTypeReadInCallOrder) {
+  SceneManager::Register("First", [](Scene&) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* child = GameObject::Create("A1");
+    child->transform()->SetParent(a->transform());
+    child->AddComponent<Special>()->hits = 2;
+    a->AddComponent<Counter>()->hits = 1;
+    a->AddComponent<Blocker>();
+    GameObject::Create("B")->AddComponent<Counter>()->hits = 3;
+  });
+  SceneManager::Register(
+      "Second", [](Scene&) { GameObject::Create("C")->AddComponent<Special>()->hits = 4; });
+  GameObject* kept = Make("Kept");
+  kept->AddComponent<Special>()->hits = 5;
+  DontDestroyOnLoad(kept);
+  LoadSceneNow("First");
+  LoadSceneNow("Second", LoadSceneMode::Additive);
+  auto hits = [](const auto& found) {
+    std::vector<int> out;
+    for (const Counter* c : found) out.push_back(c->hits);
+    return out;
+  };
+  EXPECT_EQ(hits(FindObjectsOfType<Counter>()), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(hits(FindObjectsOfType<Special>()), (std::vector<int>{2, 4, 5}));
+  EXPECT_EQ(FindObjectOfType<Counter>()->hits, 1);
+  EXPECT_EQ(FindObjectOfType<Special>()->hits, 2);
+  EXPECT_EQ(FindObjectsOfType<IForbid>().size(), 1u);
+
+  // Reordered, moved, switched off, destroyed: the order follows at once.
+  GameObject* b = GameObject::Find("B");
+  b->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(FindObjectOfType<Counter>()->hits, 3);
+  GameObject::Find("A1")->transform()->SetParent(b->transform());
+  EXPECT_EQ(hits(FindObjectsOfType<Counter>()), (std::vector<int>{3, 2, 1, 4, 5}));
+  b->SetActive(false);
+  EXPECT_EQ(hits(FindObjectsOfType<Special>()), (std::vector<int>{4, 5}));
+  DestroyImmediate(GameObject::Find("C"));
+  EXPECT_EQ(FindObjectOfType<Special>()->hits, 5);
+  DestroyImmediate(kept);
+  EXPECT_EQ(FindObjectOfType<Special>(), nullptr);
+  EXPECT_EQ(FindObjectsOfType<Counter>().size(), 1u);
+
+  // A class gone from every scene and back again is found again, also by a find first
+  // asked while it was gone.
+  DestroyImmediate(GameObject::Find("A")->GetComponent<Blocker>());
+  EXPECT_EQ(FindObjectOfType<IForbid>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Pointer>(), nullptr);
+  Make("D")->AddComponent<Blocker>();
+  Make("E")->AddComponent<Pointer>();
+  EXPECT_NE(FindObjectOfType<IForbid>(), nullptr);
+  EXPECT_NE(FindObjectOfType<Pointer>(), nullptr);
+}
+
+// A singleton's lookup each frame, found or missed, costs no heap once warm.
+TEST_F(ObjectTest, FindObjectOfTypeAllocatesNothingOnceWarm) {
+  Make("A")->AddComponent<Counter>();
+  Make("B")->AddComponent<Special>();
+  FindObjectOfType<Counter>();
+  FindObjectOfType<Blocker>();
+  test::AllocationScope scope;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Blocker>(), nullptr);
+  }
+  EXPECT_EQ(scope.count(), 0u);
+}
+
+// Many matches take the walk instead of order keys; both read alike.
+TEST_F(ObjectTest, FindObjectsOfTypeWithManyMatchesKeepsCallOrder) {
+  std::vector<GameObject*> made{Make("Root")};
+  for (int i = 0; i < 120; ++i) {
+    GameObject* go =
+        Make("N" + std::to_string(i), made[static_cast<std::size_t>(i * 7 % made.size())]);
+    go->AddComponent<Counter>()->hits = i;
+    made.push_back(go);
+  }
+  made[3]->transform()->SetSiblingIndex(0);
+  std::vector<int> expected;
+  for (Counter* c : made[0]->GetComponentsInChildren<Counter>()) expected.push_back(c->hits);
+  std::vector<int> found;
+  for (Counter* c : FindObjectsOfType<Counter>()) found.push_back(c->hits);
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(FindObjectOfType<Counter>()->hits, expected.front());
 }
 
 TEST_F(ObjectTest, FindObjectOfTypeMissSurvivesSwitchingOthersOff) {

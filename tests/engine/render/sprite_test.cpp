@@ -101,4 +101,47 @@ TEST_F(SpriteTest, TextureReadsClampToTheEdgeAndRefusesOutsideWrites) {
   EXPECT_EQ(bad.height(), 1);
 }
 
+// A texture holds no pixels until they are written or all read; until then it reads
+// clear everywhere.
+TEST_F(SpriteTest, TexturePixelsAreMadeOnFirstUse) {
+  struct Case {
+    const char* how;
+    void (*use)(Texture2D&);
+    bool made;
+  };
+  const Case cases[] = {
+      {"nothing", [](Texture2D&) {}, false},
+      {"one pixel read", [](Texture2D& t) { EXPECT_EQ(t.GetPixel(3, 2), Color::clear); }, false},
+      {"a pixel outside written", [](Texture2D& t) { t.SetPixel(40, 0, Color::white); }, false},
+      {"a wrong-sized span refused",
+       [](Texture2D& t) { t.SetPixels(std::vector<Color>(3, Color::white)); }, false},
+      {"all read",
+       [](Texture2D& t) {
+         ASSERT_EQ(t.GetPixels().size(), 32u * 16u);
+         EXPECT_EQ(t.GetPixels()[17], Color::clear);
+       },
+       true},
+      {"one pixel written",
+       [](Texture2D& t) {
+         t.SetPixel(3, 2, Color::white);
+         EXPECT_EQ(t.GetPixel(3, 2), Color::white);
+         EXPECT_EQ(t.GetPixel(4, 2), Color::clear);
+         EXPECT_EQ(t.GetPixels().size(), 32u * 16u);
+       },
+       true},
+      {"all written",
+       [](Texture2D& t) {
+         t.SetPixels(std::vector<Color>(32 * 16, Color::white));
+         EXPECT_EQ(t.GetPixel(31, 15), Color::white);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Texture2D tex(32, 16, "Note");
+    c.use(tex);
+    EXPECT_EQ(tex.hasPixels(), c.made);
+  }
+}
+
 }  // namespace

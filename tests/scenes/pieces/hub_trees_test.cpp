@@ -57,7 +57,6 @@ TEST_F(HubTreesTest, AHubForestRunsCleanlyAndLendsTreesToTheSlicesInView) {
   LoadHub({});
   EXPECT_EQ(built.placedTrees, 24 * 16);
   ASSERT_EQ(TreeAnimator::treeAnims.size(), 3u);
-  for (const auto& pool : TreeAnimator::treeAnims) EXPECT_EQ(pool.size(), 100u);
   EXPECT_EQ(SpriteLOD::LODControll.get(), static_cast<IControllLODs*>(built.art));
   EXPECT_NE(engine::RenderState::Get().FindGlobal(HubArtControll::Distances), nullptr);
 
@@ -67,6 +66,8 @@ TEST_F(HubTreesTest, AHubForestRunsCleanlyAndLendsTreesToTheSlicesInView) {
     StepFrames(1);
     EXPECT_EQ(Lent(), 5 * 16) << "five slices of sixteen trees, frame " << frame;
   }
+  // Made ahead a few a frame, the pools are complete by now.
+  for (const auto& pool : TreeAnimator::treeAnims) EXPECT_EQ(pool.size(), 100u);
   std::vector<std::string> warnings;
   for (const std::string& line : LogLines(engine::LogType::Warning)) {
     if (line.rfind("Hub01 ", 0) != 0) warnings.push_back(line);  // the stand-in hub's own
