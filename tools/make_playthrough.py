@@ -196,10 +196,10 @@ HEAD2 = ("The whole of 1932 for the {first} sister, from a saved game at its sta
 
 ROAD2 = {
     "brenna": "the day shop in its hours and its secret key, the night shop's clock machine "
-              "and its raven, the post office's envelope posted, the basement's bells and "
-              "barrel",
-    "isolde": "the post office's letter and its key, the night shop's clock machine and its "
-              "raven, the basement's bells and barrel",
+              "and its raven, the post office's envelope posted and post box A, the "
+              "basement's bells and barrel",
+    "isolde": "the post office's letter and its key and post box A, the night shop's clock "
+              "machine and its raven, the basement's bells and barrel",
 }
 
 
@@ -236,6 +236,10 @@ def post_office(sister):
     return after_hub("postoffice_" + sister)
 
 
+def post_box_a(sister):
+    return after_hub("postbox_a_" + sister)
+
+
 def basement(sister):
     return after_hub("basement_" + sister)
 
@@ -249,8 +253,10 @@ STEPS2 = {
                ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
                 night_shop),
                ("# The post office: the envelope posted, the receipt.", 2, post_office),
+               ("# Post box A: the receipt's digits and her sister's.", 2, post_box_a),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
     "isolde": [("# The post office: her letter and the night shop's key.", 2, post_office),
+               ("# Post box A: her sister's digits and the letter's.", 2, post_box_a),
                ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
                 night_shop),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
@@ -263,6 +269,8 @@ def walk2(sister, steps, at):
     for comment, goal, road in steps:
         if at != goal:
             out.append("wait 2s")
+        elif out:
+            out.append("wait 3s")  # back in the hub, its camera out of the room's zoom
         while at != goal:
             back = goal < at
             at += -1 if back else 1
@@ -300,9 +308,10 @@ def train2(sister, at):
 
 LEVEL2_KEYS = {
     "brenna": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
-               "02.GotLetter", "02.SendLetter", "02.Bells", "02.Barrel", "02.Train"],
-    "isolde": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven", "02.Bells",
-               "02.Barrel", "02.Train"],
+               "02.GotLetter", "02.SendLetter", "02.PostBox", "02.Bells", "02.Barrel",
+               "02.Train"],
+    "isolde": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
+               "02.PostBox", "02.Bells", "02.Barrel", "02.Train"],
 }
 
 
