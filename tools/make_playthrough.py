@@ -6,6 +6,10 @@ playthrough_isolde.cws play the level in one run; playthrough_stop_brenna.cws st
 two puzzles and playthrough_resume_brenna.cws, a second run on its data folder, resumes
 from the title and finishes the level.
 
+The level-2 playthroughs (playthrough_level2_brenna.cws, playthrough_level2_isolde.cws)
+start from a saved game at the start of 1932 and ride on to 1937; its resume road is
+playthrough_level2_stop_brenna.cws and playthrough_level2_resume_brenna.cws.
+
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
 """
@@ -184,7 +188,7 @@ def make_resume():
 
 # Level 1932: from a saved game at its start to the train into 1937. Each step is a room
 # script's road after its own start; a step for a room built later (the basement's found
-# texts) is one more entry in the lists below.
+# texts) is one more entry in STEPS2, and its save keys one more in LEVEL2_KEYS.
 OUT2 = os.path.join(SCRIPTS, "level2")
 
 HEAD2 = ("The whole of 1932 for the {first} sister, from a saved game at its start: the "
