@@ -178,6 +178,12 @@ void PlaythroughLevel2(benchmark::State& state) {
   state.counters["game_s"] = gameSeconds;
   state.counters["wall_s"] = wall;
   state.counters["x_real_time"] = wall > 0 ? gameSeconds / wall : 0;
+  // The frames' own share of the wall time; the rest is the runner between frames (its
+  // script, and each save it expects read back from the disk).
+  double inFrames = 0;
+  for (const Frame& f : frames) inFrames += f.seconds;
+  state.counters["in_frames_s"] = inFrames;
+  state.counters["x_real_time_in_frames"] = inFrames > 0 ? gameSeconds / inFrames : 0;
   state.counters["heaviest_frame_us"] = frames.empty() ? 0 : frames[heaviest].seconds * 1e6;
   state.counters["heaviest_play_frame_us"] = play.empty() ? 0 : play.back() * 1e6;
   state.counters["p99_play_frame_us"] = play.empty() ? 0 : play[play.size() * 99 / 100] * 1e6;
