@@ -7,8 +7,8 @@ two puzzles and playthrough_resume_brenna.cws, a second run on its data folder, 
 from the title and finishes the level.
 
 The level-2 playthroughs (playthrough_level2_brenna.cws, playthrough_level2_isolde.cws)
-start from a saved game at the start of 1932 and ride on to 1937; its resume road is
-playthrough_level2_stop_brenna.cws and playthrough_level2_resume_brenna.cws.
+start from a saved game at the start of 1932 and ride on to 1937; each sister's resume
+road is playthrough_level2_stop_SISTER.cws and playthrough_level2_resume_SISTER.cws.
 
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
@@ -337,45 +337,68 @@ def make2(sister):
     return "\n".join(head + out + [time_at_least(waited_in_levels(out, "Level2"))]) + "\n"
 
 
-STOP2_HEAD = """# scene: TitleScreen_New
-# The resume road of 1932, first run: a saved game of the first sister at the start of
-# the level plays the day shop's key and the night shop's clock machine, and the run ends
-# there, with the machine saved. playthrough_level2_resume_brenna.cws is the next run.
-# Made from the room scripts by tools/make_playthrough.py; run that after changing them."""
+# The resume road of each sister: the steps of her first sitting, the keys it leaves saved,
+# and the room script whose road shows them restored in the second sitting.
+SITTINGS2 = {
+    "brenna": {"steps": 2, "played": "the day shop's key and the night shop's clock machine",
+               "keys": ["02.Key", "02.ClockLid", "02.TrappedRaven"],
+               "restored": ("clock_machine_resume_brenna", "tap on Clockshop"),
+               "shows": "the night shop shows the lid shut and the raven gone into the clock",
+               "rest": "the post office, post box A, the basement"},
+    "isolde": {"steps": 2, "played": "the post office's letter and key and post box A",
+               "keys": ["02.Key", "02.PostBox"],
+               "restored": ("resume_post_isolde", "tap on PostOffice"),
+               "shows": "the post office shows her letter opened",
+               "rest": "the night shop, the basement"},
+}
 
-RESUME2_HEAD = """# scene: TitleScreen_New
-# continues: playthrough_level2_stop_brenna.cws
-# The resume road of 1932, second run, on the first run's data folder: the title offers to
-# resume, the game starts in the hub before the clock shop, whose night shop shows the
-# lid shut and the raven gone into the clock; from there the post office, the basement,
-# the booth and the train into 1937.
-# Made from the room scripts by tools/make_playthrough.py; run that after changing them."""
+STOP2_HEAD = ("The resume road of 1932, first run: a saved game of the {first} sister at the "
+              "start of the level plays {played}, and the run ends there, with them saved. "
+              "playthrough_level2_resume_{sister}.cws is the next run. Made from the room "
+              "scripts by tools/make_playthrough.py; run that after changing them.")
+
+RESUME2_HEAD = ("The resume road of 1932, second run, on the first run's data folder: the title "
+                "offers to resume, the game starts in the hub where the first run left it, "
+                "and {shows}; from there {rest}, the booth and the train into 1937. Made from "
+                "the room scripts by tools/make_playthrough.py; run that after changing them.")
 
 
-def first_part2():
-    road, at = walk2("brenna", STEPS2["brenna"][:2], 0)
-    return start2("brenna") + road, at
+def comment(text):
+    return ["# " + line for line in textwrap.wrap(text, 88)]
 
 
-def make_stop2():
-    out, _ = first_part2()
-    out += ["expect save 02.Key true", "expect save 02.ClockLid true",
-            "expect save 02.TrappedRaven true", "expect save 02.Dir 1", "expect savebytes 1024"]
-    text = STOP2_HEAD.split("\n") + out + [time_at_least(waited_in_levels(out, "Level2") + 1)]
+def first_part2(sister):
+    return walk2(sister, STEPS2[sister][: SITTINGS2[sister]["steps"]], 0)
+
+
+def make_stop2(sister):
+    sitting = SITTINGS2[sister]
+    road, at = first_part2(sister)
+    out = start2(sister) + road
+    out += [f"expect save {key} true" for key in sitting["keys"]]
+    out += [f"expect save 02.Dir {at % 48}", "expect savebytes 1024"]
+    head = STOP2_HEAD.format(first="first" if sister == "brenna" else "second",
+                             played=sitting["played"], sister=sister)
+    text = ["# scene: TitleScreen_New"] + comment(head) + out
+    text.append(time_at_least(waited_in_levels(out, "Level2") + 1))
     return "\n".join(text) + "\n"
 
 
-def make_resume2():
+def make_resume2(sister):
+    sitting = SITTINGS2[sister]
+    first, at = first_part2(sister)
     out = ["wait 2", "expect active Resume", "tap on Resume", "expect scene Level2 within 2s",
-           "expect room _02_Hub within 1s", "expect save 02.Dir 1", "wait 3s",
-           "# Restored, not played again: the lid shut, the raven in the clock."]
-    restored = lines("clock_machine_resume_brenna")
-    out += restored[index(restored, "tap on Clockshop") :]
-    road, at = walk2("brenna", STEPS2["brenna"][2:], 1)
-    out += road + train2("brenna", at) + read_back2("brenna")
-    first, _ = first_part2()
-    played = waited_in_levels(first, "Level2") + waited_in_levels(out, "Level2")
-    text = RESUME2_HEAD.split("\n") + out + [time_at_least(played)]
+           "expect room _02_Hub within 1s", f"expect save 02.Dir {at % 48}", "wait 3s",
+           "# Restored, not played again."]
+    name, start = sitting["restored"]
+    out += part(name, start)
+    road, at = walk2(sister, STEPS2[sister][sitting["steps"] :], at)
+    out += road + train2(sister, at) + read_back2(sister)
+    # The seconds of the first run go on counting in the second.
+    played = waited_in_levels(start2(sister) + first, "Level2") + waited_in_levels(out, "Level2")
+    head = RESUME2_HEAD.format(shows=sitting["shows"], rest=sitting["rest"])
+    text = ["# scene: TitleScreen_New", f"# continues: playthrough_level2_stop_{sister}.cws"]
+    text += comment(head) + out + [time_at_least(played)]
     return "\n".join(text) + "\n"
 
 
@@ -386,8 +409,10 @@ def main():
             "playthrough_stop_brenna": make_stop(), "playthrough_resume_brenna": make_resume()}
     made2 = {"playthrough_level2_brenna": make2("brenna"),
              "playthrough_level2_isolde": make2("isolde"),
-             "playthrough_level2_stop_brenna": make_stop2(),
-             "playthrough_level2_resume_brenna": make_resume2()}
+             "playthrough_level2_stop_brenna": make_stop2("brenna"),
+             "playthrough_level2_resume_brenna": make_resume2("brenna"),
+             "playthrough_level2_stop_isolde": make_stop2("isolde"),
+             "playthrough_level2_resume_isolde": make_resume2("isolde")}
     paths = [(os.path.join(OUT, n + ".cws"), t) for n, t in made.items()]
     paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
     for path, text in paths:
