@@ -94,10 +94,16 @@ bool WouldLeave(Vector2 p) {
                          engine::LayerMask::MaskOf(menu)))
       return true;
   }
+  // The train out of a level: its exit sits on the hub and names the train's collider.
+  const std::vector<game::ExitClockWorld*> exits =
+      engine::FindObjectsOfType<game::ExitClockWorld>();
   for (engine::Camera* cam : engine::Camera::allCameras()) {
     if (!cam->isActiveAndEnabled()) continue;
     RaycastHit hit;
     if (!Physics::Raycast(cam->ScreenPointToRay(point), hit, 10000.0f, cam->cullingMask)) continue;
+    for (game::ExitClockWorld* exit : exits) {
+      if (exit->isActiveAndEnabled() && exit->coll.get() == hit.collider) return true;
+    }
     for (engine::Transform* t = hit.collider->transform(); t; t = t->parent()) {
       engine::GameObject* go = t->gameObject();
       if (go->GetComponent<game::ExitClockWorld>() || go->GetComponent<game::StartTitle>() ||

@@ -6,11 +6,16 @@ playthrough_isolde.cws play the level in one run; playthrough_stop_brenna.cws st
 two puzzles and playthrough_resume_brenna.cws, a second run on its data folder, resumes
 from the title and finishes the level.
 
+The level-2 playthroughs (playthrough_level2_brenna.cws, playthrough_level2_isolde.cws)
+start from a saved game at the start of 1932 and ride on to 1937; each sister's resume
+road is playthrough_level2_stop_SISTER.cws and playthrough_level2_resume_SISTER.cws.
+
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
 """
 import os
 import sys
+import textwrap
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scripts")
 # The playthroughs are level-1 scripts; the room scripts they are made of may stand in any
@@ -68,11 +73,11 @@ def turn(direction):
 LEAVE = ["wait 2s", "tap 120 960", "expect room _01_Hub within 6s"]
 
 
-def waited_in_levels(text):
+def waited_in_levels(text, level="Level1"):
     """Seconds the script's waits last from the level's start on: play time counts from
     there (the title does not count), so the save's "Time" is at least that much, less a
     second for each level scene whose counter starts anew (1927 and 1932)."""
-    start = index(text, "expect scene Level1")
+    start = index(text, "expect scene " + level)
     seconds = 0.0
     for line in text[start:]:
         word = line.split()
@@ -181,13 +186,236 @@ def make_resume():
     return "\n".join(out) + "\n"
 
 
+# Level 1932: from a saved game at its start to the train into 1937. Each step is a room
+# script's road after its own start; a step for a room built later (the basement's found
+# texts) is one more entry in STEPS2, and its save keys one more in LEVEL2_KEYS.
+OUT2 = os.path.join(SCRIPTS, "level2")
+
+HEAD2 = ("The whole of 1932 for the {first} sister, from a saved game at its start: the "
+         "arrival in the stormy hub; then round the hub: {road}; the ticket booth's grid, "
+         "entered from the two halves of the ticket in the barrels, the train, the text "
+         "between the levels, the years to 1937 and \"Level3\". The save is read back at the "
+         "end: a whole file and every level-2 flag. Made from the room scripts by "
+         "tools/make_playthrough.py; run that after changing them.")
+
+ROAD2 = {
+    "brenna": "the day shop in its hours and its secret key, the night shop's clock machine "
+              "and its raven, the post office's envelope posted and post box A, the "
+              "basement's bells and barrel",
+    "isolde": "the post office's letter and its key and post box A, the night shop's clock "
+              "machine and its raven, the basement's bells and barrel",
+}
+
+
+def turn2(direction, back=False):
+    # A swipe to the left turns the hub a quarter on and its clock a quarter hour; the
+    # direction wraps at 48, the clock's twelve hours.
+    drag = "drag 400 950 1500 950" if back else "drag 1500 950 400 950"
+    return [f"{drag} over 0.5s", f"expect save 02.Dir {direction % 48} within 3s", "wait 2s"]
+
+
+LEAVE2 = ["wait 2s", "tap 120 960", "expect room _02_Hub within 6s"]
+
+
+def after_hub(name):
+    """A level-2 room script's road after its resumed start in the hub."""
+    text = lines(name)
+    i = index(text, "expect room _02_Hub")
+    return [line for line in text[i + 2 :] if not line.startswith("#")]
+
+
+def day_shop(sister):
+    # In the shop's hours (a quarter past eleven) the day shop holds the secret key.
+    text = lines("clockshop_door_" + sister)
+    i = index(text, "expect active LitBushes")
+    out = text[i : index(text, "drag 400 950", i)]
+    return out[: -1] if out[-1] == "wait 2s" else out
+
+
+def night_shop(sister):
+    return part("clock_machine_" + sister, "tap on Clockshop") + LEAVE2
+
+
+def post_office(sister):
+    return after_hub("postoffice_" + sister)
+
+
+def post_box_a(sister):
+    return after_hub("postbox_a_" + sister)
+
+
+def basement(sister):
+    return after_hub("basement_" + sister)
+
+
+# Each sister's steps in her order: (comment, the hub's direction it is played at, counted
+# on from the arrival at 0, so the hub is turned back to reach a smaller one; its room road).
+# The directions facing the rooms: 0 the booth, 1 the clock shop, 2 the post office, 3 the
+# house; the hub's clock shows a quarter hour more for each.
+STEPS2 = {
+    "brenna": [("# The day shop, open at a quarter past eleven: the secret key.", -3, day_shop),
+               ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
+                night_shop),
+               ("# The post office: the envelope posted, the receipt.", 2, post_office),
+               ("# Post box A: the receipt's digits and her sister's.", 2, post_box_a),
+               ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
+    "isolde": [("# The post office: her letter and the night shop's key.", 2, post_office),
+               ("# Post box A: her sister's digits and the letter's.", 2, post_box_a),
+               ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
+                night_shop),
+               ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
+}
+
+
+def walk2(sister, steps, at):
+    """The turns from direction `at` to each step's, and the step's road."""
+    out = []
+    for comment, goal, road in steps:
+        if at != goal:
+            out.append("wait 2s")
+        elif out:
+            out.append("wait 3s")  # back in the hub, its camera out of the room's zoom
+        while at != goal:
+            back = goal < at
+            at += -1 if back else 1
+            out += turn2(at, back)
+        out += [comment] + road(sister)
+    return out, at
+
+
+def start2(sister):
+    brenna = sister == "brenna"
+    return [f"savefile Brenna={'true' if brenna else 'false'} Level=1", "wait 2",
+            "tap on Resume", "expect scene Level2 within 2s", "expect room _02_Hub within 1s",
+            "wait 3s"]
+
+
+def train2(sister, at):
+    """From the hub at direction `at`: the booth facing it, the grid and the train to 1937."""
+    out = ["wait 2s"]
+    goal = (at // 4 + 1) * 4  # the next time the hub faces the booth
+    while at != goal:
+        at += 1
+        out += turn2(at)
+    out += ["# The ticket booth: the route of the two tickets, the train."]
+    grid = lines("booth_grid_level2")
+    out += grid[index(grid, "tap on TicketBooth") :]
+    out += ["# Out of the close-up and onto the train, to 1937.", "wait 2s", "tap 120 960",
+            "expect event world_zoom_movement within 2s", "wait 2s"]
+    change = lines("level_change")
+    first = index(change, "tap on Train")
+    change = change[index(change, "tap on Train", first) :]
+    if sister != "brenna":
+        change = [line.replace("Before_World_3_B", "Before_World_3_I") for line in change]
+    return out + change + ["wait 3s"]
+
+
+LEVEL2_KEYS = {
+    "brenna": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
+               "02.GotLetter", "02.SendLetter", "02.PostBox", "02.Bells", "02.Barrel",
+               "02.Train"],
+    "isolde": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
+               "02.PostBox", "02.Bells", "02.Barrel", "02.Train"],
+}
+
+
+def read_back2(sister):
+    out = [f"expect save {key} true" for key in LEVEL2_KEYS[sister]]
+    return out + [f"expect save Brenna {'true' if sister == 'brenna' else 'false'}",
+                  "expect save Level 2", "expect savebytes 1024"]
+
+
+def run2(sister):
+    road, at = walk2(sister, STEPS2[sister], 0)
+    return start2(sister) + road + train2(sister, at)
+
+
+def make2(sister):
+    text = HEAD2.format(first="first" if sister == "brenna" else "second", road=ROAD2[sister])
+    head = ["# scene: TitleScreen_New"] + ["# " + line for line in textwrap.wrap(text, 88)]
+    out = run2(sister) + read_back2(sister)
+    return "\n".join(head + out + [time_at_least(waited_in_levels(out, "Level2"))]) + "\n"
+
+
+# The resume road of each sister: the steps of her first sitting, the keys it leaves saved,
+# and the room script whose road shows them restored in the second sitting.
+SITTINGS2 = {
+    "brenna": {"steps": 2, "played": "the day shop's key and the night shop's clock machine",
+               "keys": ["02.Key", "02.ClockLid", "02.TrappedRaven"],
+               "restored": ("clock_machine_resume_brenna", "tap on Clockshop"),
+               "shows": "the night shop shows the lid shut and the raven gone into the clock",
+               "rest": "the post office, post box A, the basement"},
+    "isolde": {"steps": 2, "played": "the post office's letter and key and post box A",
+               "keys": ["02.Key", "02.PostBox"],
+               "restored": ("resume_post_isolde", "tap on PostOffice"),
+               "shows": "the post office shows her letter opened",
+               "rest": "the night shop, the basement"},
+}
+
+STOP2_HEAD = ("The resume road of 1932, first run: a saved game of the {first} sister at the "
+              "start of the level plays {played}, and the run ends there, with them saved. "
+              "playthrough_level2_resume_{sister}.cws is the next run. Made from the room "
+              "scripts by tools/make_playthrough.py; run that after changing them.")
+
+RESUME2_HEAD = ("The resume road of 1932, second run, on the first run's data folder: the title "
+                "offers to resume, the game starts in the hub where the first run left it, "
+                "and {shows}; from there {rest}, the booth and the train into 1937. Made from "
+                "the room scripts by tools/make_playthrough.py; run that after changing them.")
+
+
+def comment(text):
+    return ["# " + line for line in textwrap.wrap(text, 88)]
+
+
+def first_part2(sister):
+    return walk2(sister, STEPS2[sister][: SITTINGS2[sister]["steps"]], 0)
+
+
+def make_stop2(sister):
+    sitting = SITTINGS2[sister]
+    road, at = first_part2(sister)
+    out = start2(sister) + road
+    out += [f"expect save {key} true" for key in sitting["keys"]]
+    out += [f"expect save 02.Dir {at % 48}", "expect savebytes 1024"]
+    head = STOP2_HEAD.format(first="first" if sister == "brenna" else "second",
+                             played=sitting["played"], sister=sister)
+    text = ["# scene: TitleScreen_New"] + comment(head) + out
+    text.append(time_at_least(waited_in_levels(out, "Level2") + 1))
+    return "\n".join(text) + "\n"
+
+
+def make_resume2(sister):
+    sitting = SITTINGS2[sister]
+    first, at = first_part2(sister)
+    out = ["wait 2", "expect active Resume", "tap on Resume", "expect scene Level2 within 2s",
+           "expect room _02_Hub within 1s", f"expect save 02.Dir {at % 48}", "wait 3s",
+           "# Restored, not played again."]
+    name, start = sitting["restored"]
+    out += part(name, start)
+    road, at = walk2(sister, STEPS2[sister][sitting["steps"] :], at)
+    out += road + train2(sister, at) + read_back2(sister)
+    # The seconds of the first run go on counting in the second.
+    played = waited_in_levels(start2(sister) + first, "Level2") + waited_in_levels(out, "Level2")
+    head = RESUME2_HEAD.format(shows=sitting["shows"], rest=sitting["rest"])
+    text = ["# scene: TitleScreen_New", f"# continues: playthrough_level2_stop_{sister}.cws"]
+    text += comment(head) + out + [time_at_least(played)]
+    return "\n".join(text) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
     made = {"playthrough_brenna": make("brenna"), "playthrough_isolde": make("isolde"),
             "playthrough_stop_brenna": make_stop(), "playthrough_resume_brenna": make_resume()}
-    for name, text in made.items():
-        path = os.path.join(OUT, name + ".cws")
+    made2 = {"playthrough_level2_brenna": make2("brenna"),
+             "playthrough_level2_isolde": make2("isolde"),
+             "playthrough_level2_stop_brenna": make_stop2("brenna"),
+             "playthrough_level2_resume_brenna": make_resume2("brenna"),
+             "playthrough_level2_stop_isolde": make_stop2("isolde"),
+             "playthrough_level2_resume_isolde": make_resume2("isolde")}
+    paths = [(os.path.join(OUT, n + ".cws"), t) for n, t in made.items()]
+    paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
+    for path, text in paths:
         if check:
             old = open(path).read() if os.path.exists(path) else ""
             if old != text:

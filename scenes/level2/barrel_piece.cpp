@@ -137,6 +137,13 @@ BarrelPiece BuildBarrelPiece(SceneBuilder& b, GameObject* parent, const BarrelPi
     });
     paper.Add<XmlText>([&](XmlText& x) { x.ID = s.paperTextId; });
   }
+  if (!s.ticketSprite.empty()) {
+    SceneNode ticket = treasure.Child("TreasureTicket").At({0.1f, -0.2f, -0.12f});
+    ticket.Add<SpriteRenderer>([&](SpriteRenderer& r) {
+      r.sprite = NamedSprite(s.ticketSprite);
+      r.SetSortingOrder(9);
+    });
+  }
   SceneNode lizard = treasure.Child("FallingLizard").At({0, 0.2f, -0.1f});
   auto* lizardSprite = lizard.Add<SpriteRenderer>([](SpriteRenderer& r) {
     r.sprite = NamedSprite("basement_lizard_hanging");

@@ -30,6 +30,9 @@ struct BarrelPieceSettings {
   engine::Vector3 localPosition{};
   float floorY = 1.5f;  // the floor's height in the root's space
   std::string paperTextId;
+  // The ticket among the treasure, a sprite named after the part of the route it shows;
+  // none when empty.
+  std::string ticketSprite;
   VerticalSwipeCam* verticalCam = nullptr;
 };
 

@@ -166,6 +166,10 @@ RoomFurnishing BuildHouse02Room(SceneBuilder& b, LevelRig& rig) {
     barrel.floorY = kFloor - kBarrelAt.y;
     barrel.paperTextId = brenna ? "Level2_Basement_Paper_Brenna" : "Level2_Basement_Melody_Isolde";
     barrel.verticalCam = house->VerticalSwipeCam.get();
+    // The booth's route, torn in two: the first eight presses in Brenna's barrel, the
+    // last seven in Isolde's.
+    barrel.ticketSprite = brenna ? "ticket_route_up_up_right_right_down_right_right_up"
+                                 : "ticket_route_up_up_left_left_up_right_right";
     BarrelPiece piece = BuildBarrelPiece(b, f.Of(brenna), barrel);
     BuildRavenFor(b, f.Of(brenna), piece);
   }

@@ -110,6 +110,24 @@ TEST_F(MonkeyCommandsTest, AMonkeyThatStaysMakesNoTapThatWouldLeaveTheLevel) {
   EXPECT_EQ(presses_, 0);
 }
 
+TEST_F(MonkeyCommandsTest, AMonkeyThatStaysNeverTapsATrainWhoseExitSitsOnTheHub) {
+  // As the hubs build it: the exit on the hub, naming the train's collider elsewhere.
+  engine::GameObject* cam = Make("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  cam->transform()->SetPosition({0, 0, -10});
+  engine::GameObject* station = Make("Station");
+  engine::GameObject* train = Make("Train", station);
+  auto* coll = train->AddComponent<engine::BoxCollider>();
+  coll->size = {1000, 1000, 1};
+  engine::GameObject* hub = Make("Hub02");
+  hub->AddComponent<game::ExitClockWorld>()->coll = coll;
+  Trace("monkey 900 seed 7\n");
+  EXPECT_GT(presses_, 30);
+  Trace("monkey 900 seed 7 stay\n");
+  EXPECT_EQ(presses_, 0);
+}
+
 TEST_F(MonkeyCommandsTest, ExpectUnblockedWaitsForEveryGateToClear) {
   game::CutScene::IsPlaying = true;
   EXPECT_EQ(Play("expect unblocked within 10\n", 40, [] {}), Result::Fail);

@@ -12,6 +12,8 @@
 #include "app/engine_commands.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/rooms/room.h"
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
@@ -66,7 +68,20 @@ bool IsUnder(GameObject* go, GameObject* ancestor) {
   return false;
 }
 
-// Objects named `name` anywhere below `root` whose text (if `textId` is given) is that one.
+// A row's "Text ID" of the form sprite `name`: a clue carried by the sprite so named.
+std::string SpriteOf(const std::string& textId) {
+  const std::string prefix = "sprite";
+  if (textId.rfind(prefix, 0) != 0) return "";
+  return Trim(textId.substr(prefix.size()));
+}
+
+bool ShowsSprite(GameObject* go, const std::string& sprite) {
+  const auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r && r->sprite && r->sprite->name == sprite;
+}
+
+// Objects named `name` anywhere below `root` whose text (if `textId` is given) is that one,
+// or that show that sprite.
 int CountClues(GameObject* root, const std::string& name, const std::string& textId) {
   int n = 0;
   Transform* t = root->transform();
@@ -74,7 +89,12 @@ int CountClues(GameObject* root, const std::string& name, const std::string& tex
     GameObject* child = t->GetChild(i)->gameObject();
     if (child->name() == name) {
       const XmlText* text = child->GetComponent<XmlText>();
-      if (textId.empty() || (text && text->ID == textId)) ++n;
+      const std::string sprite = SpriteOf(textId);
+      if (!sprite.empty()) {
+        if (ShowsSprite(child, sprite)) ++n;
+      } else if (textId.empty() || (text && text->ID == textId)) {
+        ++n;
+      }
     }
     n += CountClues(child, name, textId);
   }
@@ -105,7 +125,9 @@ TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
     ASSERT_NE(own, nullptr);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
-    if (!row.textId.empty()) {
+    if (const std::string sprite = SpriteOf(row.textId); !sprite.empty()) {
+      EXPECT_TRUE(ShowsSprite(clue, sprite)) << "shows " << sprite;
+    } else if (!row.textId.empty()) {
       const XmlText* text = clue->GetComponent<XmlText>();
       ASSERT_NE(text, nullptr);
       EXPECT_EQ(text->ID, row.textId);
