@@ -6,6 +6,7 @@
 #include "framework/rooms/hub03.h"
 #include "framework/rooms/room_change_trigger.h"
 #include "framework/sound/play_forest_ambience.h"
+#include "scenes/level3/world_lamps_piece.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -55,6 +56,7 @@ Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
   look.meteorHours = {9, 12};
   look.ambient = engine::Color(0.5f, 0.48f, 0.6f, 1);
   BuildHubEffects(b, r.turning, rig.mainCamera()->gameObject(), look);
+  r.lamps = BuildWorldLampsPiece(b, rig, r);
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/cameras/zoom_cam.h"
+#include "scenes/level3/world_lamps_piece.h"
 #include "scenes/pieces/hub_effects.h"
 #include "scenes/pieces/hub_turning.h"
 
@@ -27,6 +28,7 @@ struct Hub03Room {
   engine::GameObject* postOffice = nullptr;
   engine::GameObject* shop = nullptr;
   RoomChangeTrigger* doors = nullptr;
+  WorldLampsPiece lamps;  // the lamps, the tower gate and its door
 };
 
 // The rig's zooms for this hub: entry 0 the outside view, then the close-ups.
