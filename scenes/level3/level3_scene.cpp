@@ -4,6 +4,7 @@
 #include "scenes/level3/clockshop03_room.h"
 #include "scenes/level3/hub03_room.h"
 #include "scenes/level3/level3_end_screen.h"
+#include "scenes/level3/postoffice03_room.h"
 #include "scenes/pieces/play_time_counter.h"
 #include "scenes/support/level_rig.h"
 
@@ -14,6 +15,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   LevelRig rig = BuildLevelRig(b, Hub03Zooms(), false);
   BuildHub03Room(b, rig);
   BuildClockshop03Room(b, rig);
+  BuildPostOffice03Room(b, rig);
   BuildLevel3EndScreen(b, rig.mainCamera());
   BuildPlayTimeCounter(b);
 }
