@@ -12,7 +12,9 @@
 #include "framework/sound/play_forest_ambience.h"
 #include "interface/text/xml_text.h"
 #include "levels/level3/clockshop03.h"
+#include "puzzles/radio.h"
 #include "scenes/level3/morse_piece.h"
+#include "scenes/pieces/radio_piece.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -30,6 +32,8 @@ constexpr Vector3 kMorseAt{0, kShelvesHeight, 19};
 // Each sister's note hangs above the panel, clear of its buttons.
 constexpr Vector3 kGeneratorNoteAt{-3.6f, 1.8f, 19.2f};
 constexpr Vector3 kMorseNoteAt{-3.6f, kShelvesHeight + 1.6f, 19.2f};
+// The radio on the middle shelf, between the generator's note and the telegraph.
+constexpr Vector3 kRadioAt{1.2f, 3.4f, 19};
 
 std::shared_ptr<Sprite> Named(const char* name) {
   auto texture = std::make_shared<Texture2D>(64, 64, name);
@@ -99,6 +103,12 @@ Clockshop03Room BuildClockshop03Room(SceneBuilder& b, LevelRig& rig) {
   // the machine's buttons do not play.
   Note(b, f.brenna, "MorseNote", kMorseNoteAt, "Level3_Clockshop_MorseNote_B");
   Note(b, f.isolde, "MorseNote", kMorseNoteAt, "Level3_Clockshop_MorseNote_I");
+
+  // The radio grows louder as the camera climbs the shelves to it.
+  RadioPieceSettings radio;
+  radio.localPosition = kRadioAt;
+  radio.isLevel3 = true;
+  BuildRadioPiece(b, radio, room).radio->swipeCam = swipe;
   return out;
 }
 
