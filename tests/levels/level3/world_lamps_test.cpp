@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/trace.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "framework/save/save_system.h"
@@ -177,7 +180,13 @@ TEST_F(WorldLampsTest, ASavedGameRestoresItsLitLampsSilentlyWithMatchingCounts) 
   for (bool* s : {&WorldLamps::On01, &WorldLamps::On02, &WorldLamps::On04, &WorldLamps::On03,
                   &WorldLamps::On05})
     *s = true;
+  // The start saves once for each lamp it lights again.
+  int saves = 0;
+  engine::Trace::SetSink(
+      [&](std::string_view kind, const nlohmann::json&) { saves += kind == "save"; });
   OpenLamps();
+  engine::Trace::SetSink({});
+  EXPECT_EQ(saves, 5);
   int lit = 0;
   for (WorldLamps* l : lamps) lit += l->isOn;
   EXPECT_EQ(lit, 5);
