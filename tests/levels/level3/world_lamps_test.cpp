@@ -12,6 +12,7 @@
 #include "engine/core/trace.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/application.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
 #include "levels/level3/gate_lights.h"
@@ -33,6 +34,7 @@ using engine::Vector3;
 class WorldLampsTest : public PuzzleRigTest {
  protected:
   void OpenLamps(const std::array<bool, 24>& pattern = kLampPattern) {
+    lamps.clear();
     Open([this, pattern](SceneBuilder& b) {
       SceneNode tower = b.Object("Tower").At({30, 0, 0});
       TowerGatePiece g = BuildTowerGatePiece(b, tower, 24);
@@ -235,6 +237,29 @@ TEST_F(WorldLampsTest, TheScenesTaggingIsSolvableAndSaysNothing) {
   int tagged = 0;
   for (bool b : kLampPattern) tagged += b;
   EXPECT_EQ(tagged, 13);
+}
+
+// The editor's shortcuts: Left Shift at the release sets a lamp to its solution state, G
+// opens the gate at once; outside the editor both do nothing.
+TEST_F(WorldLampsTest, TheEditorShortcutsWorkInTheEditorOnly) {
+  for (const bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor" : "player");
+    TearDown();
+    SetUp();
+    engine::Application::SetIsEditor(editor);
+    OpenLamps();
+    lamps[0]->SwitchIt(true, false);  // lit, as the solution wants it
+    engine::InputDriver::KeyDown(engine::KeyCode::LeftShift);
+    StepFrames(1);
+    Tap(1);
+    engine::InputDriver::KeyUp(engine::KeyCode::LeftShift);
+    StepFrames(1);
+    EXPECT_EQ(lamps[0]->isOn, editor) << "a plain tap puts it out";
+    engine::InputDriver::Key(engine::KeyCode::G);
+    StepFrames(2);
+    EXPECT_EQ(door->enabled(), editor);
+    EXPECT_EQ(Count("door_metal_open"), editor ? 1 : 0);
+  }
 }
 
 TEST(WorldLampsSaved, ANumberOutsideOneToTwentyFourHasNoSlot) {
