@@ -19,7 +19,8 @@ struct LevelRig;
 
 // The hub of level 3 ("RoomManager/Hub03"): the turning ring under the evening sky of
 // 1937; the tower (north), which no train leaves from; the house (east), the post office
-// (south) and the clock shop (west). The hub's doors lead into the rooms built so far.
+// (south) and the clock shop (west), with the world lamps before them and the tower gate
+// (world_lamps_piece.h). The hub's doors lead into the rooms built so far.
 struct Hub03Room {
   Hub03* hub = nullptr;
   HubTurning turning;
