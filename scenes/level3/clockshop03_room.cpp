@@ -12,8 +12,10 @@
 #include "framework/sound/play_forest_ambience.h"
 #include "interface/text/xml_text.h"
 #include "levels/level3/clockshop03.h"
+#include "puzzles/radio.h"
 #include "scenes/level3/morse_piece.h"
 #include "scenes/level3/phone_piece.h"
+#include "scenes/pieces/radio_piece.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -35,6 +37,8 @@ constexpr Vector3 kMorseNoteAt{-3.6f, kShelvesHeight + 1.6f, 19.2f};
 // on the left, below her telegraph note.
 constexpr Vector3 kPhoneAt{3.9f, kShelvesHeight, 19};
 constexpr Vector3 kPhoneCardAt{-3.6f, kShelvesHeight - 1.6f, 19.2f};
+// The radio on the middle shelf, between the generator's note and the telegraph.
+constexpr Vector3 kRadioAt{1.2f, 3.4f, 19};
 
 std::shared_ptr<Sprite> Named(const char* name) {
   auto texture = std::make_shared<Texture2D>(64, 64, name);
@@ -115,6 +119,11 @@ Clockshop03Room BuildClockshop03Room(SceneBuilder& b, LevelRig& rig) {
   SceneNode forBrenna = b.Object("PhoneCardForBrenna", f.isolde).At(kPhoneCardAt);
   forBrenna.Add<SpriteRenderer>(
       [](SpriteRenderer& s) { s.sprite = Named("PhoneCode_7_Hash_2_Wiggly"); });
+  // The radio grows louder as the camera climbs the shelves to it.
+  RadioPieceSettings radio;
+  radio.localPosition = kRadioAt;
+  radio.isLevel3 = true;
+  BuildRadioPiece(b, radio, room).radio->swipeCam = swipe;
   return out;
 }
 

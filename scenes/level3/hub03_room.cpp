@@ -6,6 +6,7 @@
 #include "framework/rooms/hub03.h"
 #include "framework/rooms/room_change_trigger.h"
 #include "framework/sound/play_forest_ambience.h"
+#include "scenes/level3/world_lamps_piece.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -24,7 +25,8 @@ constexpr Vector3 kBuildingCloseUp{0, 0, 24};
 std::vector<ZoomCam::RoomZoom> Hub03Zooms() {
   return {{N::None, {0, 0, 0}, {0, 0, 0}},
           {N::_03_Clockshop, kBuildingCloseUp, {0, 0, 0}},
-          {N::_03_House, kBuildingCloseUp, {0, 0, 0}}};
+          {N::_03_House, kBuildingCloseUp, {0, 0, 0}},
+          {N::_03_PostOffice, kBuildingCloseUp, {0, 0, 0}}};
 }
 
 Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
@@ -43,12 +45,13 @@ Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
   rig.forAmb->tStation = r.tower;
   rig.forAmb->house = r.house;
   rig.forAmb->cShop = r.shop;
-  // The clock shop and the house are open; the other rooms' doors come with their rooms.
+  // The clock shop, the house and the post office are open; the tower comes with its room.
   r.doors = b.Object("Doors", r.hub->gameObject()).Add<RoomChangeTrigger>([&](auto& t) {
     t.myRoom = r.hub;
     t.zoomCam = rig.zoom();
     t.colliders = {{r.shop->GetComponent<Collider>(), N::_03_Clockshop},
-                   {r.house->GetComponent<Collider>(), N::_03_House}};
+                   {r.house->GetComponent<Collider>(), N::_03_House},
+                   {r.postOffice->GetComponent<Collider>(), N::_03_PostOffice}};
   });
   HubEffectsLayout look;
   look.level = 3;
@@ -58,6 +61,7 @@ Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
   look.meteorHours = {9, 12};
   look.ambient = engine::Color(0.5f, 0.48f, 0.6f, 1);
   BuildHubEffects(b, r.turning, rig.mainCamera()->gameObject(), look);
+  r.lamps = BuildWorldLampsPiece(b, rig, r);
   return r;
 }
 

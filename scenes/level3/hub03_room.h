@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/cameras/zoom_cam.h"
+#include "scenes/level3/world_lamps_piece.h"
 #include "scenes/pieces/hub_effects.h"
 #include "scenes/pieces/hub_turning.h"
 
@@ -18,7 +19,8 @@ struct LevelRig;
 
 // The hub of level 3 ("RoomManager/Hub03"): the turning ring under the evening sky of
 // 1937; the tower (north), which no train leaves from; the house (east), the post office
-// (south) and the clock shop (west). The hub's doors lead into the rooms built so far.
+// (south) and the clock shop (west), with the world lamps before them and the tower gate
+// (world_lamps_piece.h). The hub's doors lead into the rooms built so far.
 struct Hub03Room {
   Hub03* hub = nullptr;
   HubTurning turning;
@@ -27,6 +29,7 @@ struct Hub03Room {
   engine::GameObject* postOffice = nullptr;
   engine::GameObject* shop = nullptr;
   RoomChangeTrigger* doors = nullptr;
+  WorldLampsPiece lamps;  // the lamps, the tower gate and its door
 };
 
 // The rig's zooms for this hub: entry 0 the outside view, then the close-ups.

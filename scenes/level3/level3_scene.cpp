@@ -5,6 +5,7 @@
 #include "scenes/level3/house03_room.h"
 #include "scenes/level3/hub03_room.h"
 #include "scenes/level3/level3_end_screen.h"
+#include "scenes/level3/postoffice03_room.h"
 #include "scenes/pieces/play_time_counter.h"
 #include "scenes/support/level_rig.h"
 
@@ -16,6 +17,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   BuildHub03Room(b, rig);
   BuildClockshop03Room(b, rig);
   BuildHouse03Room(b, rig);
+  BuildPostOffice03Room(b, rig);
   BuildLevel3EndScreen(b, rig.mainCamera());
   BuildPlayTimeCounter(b);
 }

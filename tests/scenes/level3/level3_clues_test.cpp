@@ -12,9 +12,13 @@
 #include "app/engine_commands.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/rooms/room.h"
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
+#include "levels/level3/world_lamps.h"
+#include "scenes/level3/postoffice03_room.h"
 #include "scenes/scene_list.h"
 #include "tests/support/engine_test.h"
 
@@ -113,6 +117,48 @@ TEST_F(Level3CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
       EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
     }
     EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+  }
+}
+
+std::string SpriteOf(const std::string& path) {
+  GameObject* go = app::FindObjectIncludingHidden(path);
+  if (!go) return "missing " + path;
+  const auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r && r->sprite ? r->sprite->name : "no sprite on " + path;
+}
+
+// The two lamp cards together draw the lamps the scene tags "On", each lamp on one
+// sister's card; the code notes show the digits the locks are built with.
+TEST_F(Level3CluesTest, TheCardsDrawTheLampsTaggedOnAndTheNotesTheCodes) {
+  for (int n = 1; n <= 24; ++n) {
+    const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+    SCOPED_TRACE(number);
+    GameObject* lamp = app::FindObjectIncludingHidden("RoomManager/Hub03/Turn/Lamps/Lamp" + number);
+    ASSERT_NE(lamp, nullptr);
+    const bool lit = lamp->CompareTag("On");
+    const std::string card = n <= 12 ? "RoomManager/PostOffice03/Brenna/LampCardFirst/Card"
+                                     : "RoomManager/PostOffice03/Isolde/LampCardSecond/Card";
+    EXPECT_EQ(SpriteOf(card + number),
+              std::string(lit ? "world_lamp_card_lit_" : "world_lamp_card_dark_") + number);
+  }
+  struct Note {
+    const char* path;
+    std::array<int, 4> code;
+    bool front;
+  };
+  const Note notes[] = {{"Brenna/BoxBCodeFront", kBoxBCode, true},
+                        {"Isolde/BoxBCodeBack", kBoxBCode, false},
+                        {"Isolde/BoxCCodeFront", kBoxCCode, true},
+                        {"Brenna/BoxCCodeBack", kBoxCCode, false}};
+  for (const Note& note : notes) {
+    for (int i = 0; i < 4; ++i) {
+      const bool known = note.front ? i < 2 : i >= 2;
+      EXPECT_EQ(SpriteOf(std::string("RoomManager/PostOffice03/") + note.path + "/Digit" +
+                         std::to_string(i)),
+                known ? "post_code_digit_" + std::to_string(note.code[static_cast<std::size_t>(i)])
+                      : std::string("post_code_blank"))
+          << note.path << " " << i;
+    }
   }
 }
 
