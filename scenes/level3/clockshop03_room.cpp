@@ -13,6 +13,7 @@
 #include "interface/text/xml_text.h"
 #include "levels/level3/clockshop03.h"
 #include "scenes/level3/morse_piece.h"
+#include "scenes/level3/phone_piece.h"
 #include "scenes/support/level_rig.h"
 
 namespace game {
@@ -30,6 +31,10 @@ constexpr Vector3 kMorseAt{0, kShelvesHeight, 19};
 // Each sister's note hangs above the panel, clear of its buttons.
 constexpr Vector3 kGeneratorNoteAt{-3.6f, 1.8f, 19.2f};
 constexpr Vector3 kMorseNoteAt{-3.6f, kShelvesHeight + 1.6f, 19.2f};
+// The phone stands right of the telegraph; each sister's card with the other's code hangs
+// on the left, below her telegraph note.
+constexpr Vector3 kPhoneAt{3.9f, kShelvesHeight, 19};
+constexpr Vector3 kPhoneCardAt{-3.6f, kShelvesHeight - 1.6f, 19.2f};
 
 std::shared_ptr<Sprite> Named(const char* name) {
   auto texture = std::make_shared<Texture2D>(64, 64, name);
@@ -99,6 +104,17 @@ Clockshop03Room BuildClockshop03Room(SceneBuilder& b, LevelRig& rig) {
   // the machine's buttons do not play.
   Note(b, f.brenna, "MorseNote", kMorseNoteAt, "Level3_Clockshop_MorseNote_B");
   Note(b, f.isolde, "MorseNote", kMorseNoteAt, "Level3_Clockshop_MorseNote_I");
+
+  // The telegraph at the top needs the camera before the phone is solved, so the
+  // generator keeps the camera's gate and the phone gates nothing here.
+  out.phone = BuildPhonePiece(b, room, kPhoneAt, nullptr);
+  // Each sister's card shows the code her sister dials, in the phone's signs.
+  SceneNode forIsolde = b.Object("PhoneCardForIsolde", f.brenna).At(kPhoneCardAt);
+  forIsolde.Add<SpriteRenderer>(
+      [](SpriteRenderer& s) { s.sprite = Named("PhoneCode_Plus_5_0_Star"); });
+  SceneNode forBrenna = b.Object("PhoneCardForBrenna", f.isolde).At(kPhoneCardAt);
+  forBrenna.Add<SpriteRenderer>(
+      [](SpriteRenderer& s) { s.sprite = Named("PhoneCode_7_Hash_2_Wiggly"); });
   return out;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST_F(TriggerTest, SwitchingOffDropsTheContactSilentlyAndOnReportsEnterAgain) {
   ballCollider->SetEnabled(true);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"Zone: enter Ball", "Ball: enter Zone"}));
+}
+
+// What counts of overlaps rely on: a parent switched off with a zone and what it holds
+// sends no exit, and switched on sends one enter per overlap, so a count that starts
+// from zero on enable neither doubles nor misses.
+TEST_F(TriggerTest, AParentSwitchedOffSendsNoExitAndOnAnEnterPerOverlap) {
+  engine::GameObject* room = Make("Room");
+  zone->transform()->SetParent(room->transform());
+  engine::GameObject* other = Make("Other", room);
+  other->AddComponent<engine::SphereCollider>();
+  other->AddComponent<Recorder>()->log = &log;
+  ball->transform()->SetParent(room->transform());
+  MoveBall(0);
+  other->transform()->SetPosition({-0.2f, 0, 0});
+  Step();
+  log.clear();
+  room->SetActive(false);
+  Step();
+  Step();
+  EXPECT_TRUE(log.empty()) << "no exit while the room goes";
+  room->SetActive(true);
+  Step();
+  const auto enters = std::count_if(
+      log.begin(), log.end(), [](const std::string& l) { return l.rfind("Zone: enter", 0) == 0; });
+  EXPECT_EQ(enters, 2) << "one enter for each thing in the zone";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Zone: exit Ball"), 0);
 }
 
 TEST_F(TriggerTest, MessagesComeInTheFixedStepBeforeUpdate) {

@@ -1,6 +1,6 @@
 // The clock shop of 1937 as "Level3" builds it: every part a script or a player taps is
 // hit first through the main camera, the generator's at the foot of the shelves and the
-// telegraph's at their top, on both sisters' devices.
+// telegraph's and the phone's at their top, on both sisters' devices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,8 @@ TEST_F(Clockshop03RoomTest, EveryTapTargetIsHitThroughTheMainCameraOnBothDevices
     ExpectHit("Morse/MorseKey");
     ExpectHit("Morse/MorseLight");
     for (int c = 1; c <= 6; ++c) ExpectHit("Morse/MorseC" + std::to_string(c));
+    for (int k = 1; k <= 14; ++k) ExpectHit("Phone/PhoneKey" + std::to_string(k));
+    ExpectHit("Phone/PhoneCup");
   }
 }
 
