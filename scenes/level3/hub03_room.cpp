@@ -22,7 +22,9 @@ constexpr Vector3 kBuildingCloseUp{0, 0, 24};
 }  // namespace
 
 std::vector<ZoomCam::RoomZoom> Hub03Zooms() {
-  return {{N::None, {0, 0, 0}, {0, 0, 0}}, {N::_03_Clockshop, kBuildingCloseUp, {0, 0, 0}}};
+  return {{N::None, {0, 0, 0}, {0, 0, 0}},
+          {N::_03_Clockshop, kBuildingCloseUp, {0, 0, 0}},
+          {N::_03_Tower, kBuildingCloseUp, {0, 0, 0}}};
 }
 
 Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
