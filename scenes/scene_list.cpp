@@ -5,6 +5,7 @@
 #include "scenes/dev/demo_scene.h"
 #include "scenes/dev/dev_tools_scene.h"
 #include "scenes/dev/item_test_scene.h"
+#include "scenes/dev/keypad_test_scene.h"
 #include "scenes/level1/level1_scene.h"
 #include "scenes/level2/level2_scene.h"
 #include "scenes/level3/level3_scene.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   SceneManager::Register("Demo", BuildDemoScene);
   SceneManager::Register("ItemTest", BuildItemTestScene);
   SceneManager::Register("DevTools", BuildDevToolsScene);
+  SceneManager::Register("KeypadTest", BuildKeypadTestScene);
 }
 
 void RegisterScriptCommands() {}

@@ -24,6 +24,7 @@ constexpr Vector3 kBuildingCloseUp{0, 0, 24};
 std::vector<ZoomCam::RoomZoom> Hub03Zooms() {
   return {{N::None, {0, 0, 0}, {0, 0, 0}},
           {N::_03_Clockshop, kBuildingCloseUp, {0, 0, 0}},
+          {N::_03_House, kBuildingCloseUp, {0, 0, 0}},
           {N::_03_Tower, kBuildingCloseUp, {0, 0, 0}}};
 }
 
@@ -43,11 +44,12 @@ Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {
   rig.forAmb->tStation = r.tower;
   rig.forAmb->house = r.house;
   rig.forAmb->cShop = r.shop;
-  // Only the clock shop is open so far; the other rooms' doors come with their rooms.
+  // The clock shop and the house are open; the other rooms' doors come with their rooms.
   r.doors = b.Object("Doors", r.hub->gameObject()).Add<RoomChangeTrigger>([&](auto& t) {
     t.myRoom = r.hub;
     t.zoomCam = rig.zoom();
-    t.colliders = {{r.shop->GetComponent<Collider>(), N::_03_Clockshop}};
+    t.colliders = {{r.shop->GetComponent<Collider>(), N::_03_Clockshop},
+                   {r.house->GetComponent<Collider>(), N::_03_House}};
   });
   HubEffectsLayout look;
   look.level = 3;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "scenes/level3/clockshop03_room.h"
+#include "scenes/level3/house03_room.h"
 #include "scenes/level3/hub03_room.h"
 #include "scenes/level3/hub03_tower_door.h"
 #include "scenes/level3/level3_end_screen.h"
@@ -17,6 +18,7 @@ void BuildLevel3Scene(engine::Scene& scene) {
   Hub03Room hub = BuildHub03Room(b, rig);
   BuildHub03TowerDoor(b, hub, rig);
   BuildClockshop03Room(b, rig);
+  BuildHouse03Room(b, rig);
   BuildTower03Room(b, rig, BuildLevel3EndScreen(b, rig.mainCamera()));
   BuildPlayTimeCounter(b);
 }

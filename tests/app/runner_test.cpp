@@ -257,7 +257,7 @@ TEST_F(RunnerTest, HelpAndVersion) {
 TEST_F(RunnerTest, HelpAndABadSceneNameTheScenesInBuildOrder) {
   const std::string list =
       "  the game's: TitleScreen_New, LoadingScene, Level1, Level2, Level3, TheEnd, VornBrenna, "
-      "VarnIsolde, DemoStart\n  test and developer scenes: Demo, ItemTest, DevTools\n";
+      "VarnIsolde, DemoStart\n  test and developer scenes: Demo, ItemTest, DevTools, KeypadTest\n";
   RunResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find(list), std::string::npos) << help.out;

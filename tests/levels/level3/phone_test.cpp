@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/math/quaternion.h"
+#include "engine/platform/application.h"
 #include "framework/input/cut_scene.h"
 #include "framework/save/save_system.h"
 #include "interface/main_menu.h"
@@ -255,6 +256,34 @@ TEST_F(PhoneTest, TheStarAndTheHashAreDrawnLowerOnKeysAndSlots) {
   EXPECT_NEAR(slot->transform()->localPosition().y, slotRest - 0.06f, 1e-5f);
   slot->SetSymbol('5');
   EXPECT_NEAR(slot->transform()->localPosition().y, slotRest, 1e-5f);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PhoneTest, InTheEditorLeftShiftOnAKeyDialsTheWholeCodeOnce) {
+  engine::Application::SetIsEditor(true);
+  OpenPhone();
+  engine::InputDriver::KeyDown(engine::KeyCode::LeftShift);
+  StepFrames(1);
+  Dial('0');
+  EXPECT_TRUE(p->autoSolve);
+  EXPECT_EQ(Shown(), "7#2~");
+  EXPECT_TRUE(p->correctBut);
+  TouchCup();
+  EXPECT_TRUE(Phone::IsSolved);
+}
+
+TEST_F(PhoneTest, OutsideTheEditorLeftShiftChangesNothing) {
+  OpenPhone();
+  engine::InputDriver::KeyDown(engine::KeyCode::LeftShift);
+  StepFrames(1);
+  Dial('0');
+  EXPECT_FALSE(p->autoSolve);
+  EXPECT_EQ(Shown(), "0");
 }
 
 }  // namespace
