@@ -26,7 +26,8 @@ std::vector<ZoomCam::RoomZoom> Hub03Zooms() {
   return {{N::None, {0, 0, 0}, {0, 0, 0}},
           {N::_03_Clockshop, kBuildingCloseUp, {0, 0, 0}},
           {N::_03_House, kBuildingCloseUp, {0, 0, 0}},
-          {N::_03_PostOffice, kBuildingCloseUp, {0, 0, 0}}};
+          {N::_03_PostOffice, kBuildingCloseUp, {0, 0, 0}},
+          {N::_03_Tower, kBuildingCloseUp, {0, 0, 0}}};
 }
 
 Hub03Room BuildHub03Room(SceneBuilder& b, LevelRig& rig) {

@@ -1,0 +1,116 @@
+// The tower of 1937 as "Level3" builds it: its door on the hub stays shut until the gate
+// is open, and every ladder and the jar are hit through the main camera as the camera
+// stands on their floor, on both sisters' devices.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/engine_commands.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/pointer_target.h"
+#include "engine/screen/screen.h"
+#include "framework/cameras/vertical_swipe_cam.h"
+#include "framework/core/sister_set.h"
+#include "framework/input/controll.h"
+#include "framework/rooms/room_manager.h"
+#include "levels/level3/bottle_fill.h"
+#include "levels/level3/tower03.h"
+#include "levels/level3/world_lamp_manager.h"
+#include "scenes/level3/tower03_room.h"
+#include "scenes/scene_list.h"
+#include "tests/support/engine_test.h"
+
+namespace game::testing {
+namespace {
+
+using namespace engine;
+
+Collider* CastHit(Vector2 screen) {
+  Ray ray = Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+  for (const char* name : Controll::castLayers) {
+    const int layer = LayerMask::NameToLayer(name);
+    if (layer < 0) continue;
+    RaycastHit hit;
+    if (Physics::Raycast(ray, hit, 10000.0f, LayerMask::MaskOf(layer))) return hit.collider;
+  }
+  return nullptr;
+}
+
+class Tower03RoomTest : public test::EngineTest {
+ protected:
+  void TearDown() override {
+    WorldLampManager::GateOpened = false;
+    EngineTest::TearDown();
+  }
+  void Load(bool brenna) {
+    SisterSet::SetBrenna(brenna);
+    RegisterScenes();
+    LoadSceneNow("Level3");
+    StepFrames(2);
+  }
+  void Enter() {
+    RoomManager::Inst()->ActivateRoom(Room::Name::_03_Tower);
+    GameObject::Find("CamRig")->transform()->SetLocalPosition({0, 0, 24});
+    StepFrames(2);
+  }
+  void PutCamera(float height) {
+    Tower03* tower = GameObject::Find("RoomManager/Tower03")->GetComponent<Tower03>();
+    // As though every ladder below were down.
+    tower->VerticalSwipeCam->max = TowerHeights::kTop;
+    Transform* cam = tower->VerticalSwipeCam->transform();
+    const Vector3 at = cam->localPosition();
+    cam->SetLocalPosition({at.x, height, at.z});
+    StepFrames(1);
+  }
+  void ExpectHit(const std::string& path) {
+    GameObject* go = app::FindObjectIncludingHidden(path);
+    ASSERT_NE(go, nullptr) << path;
+    go->SetActive(true);
+    Collider* own = go->GetComponent<Collider>();
+    ASSERT_NE(own, nullptr) << path;
+    Vector2 p;
+    ASSERT_TRUE(PointerTarget::ScreenPointOf(go, p)) << path;
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < Screen::width() && p.y < Screen::height())
+        << path << " is off screen at " << p.x << ", " << p.y;
+    EXPECT_EQ(CastHit(p), own) << path;
+  }
+};
+
+TEST_F(Tower03RoomTest, TheTowerDoorOpensWithTheGate) {
+  Load(true);
+  Collider* door = GameObject::Find("RoomManager/Hub03/Turn/Tower")->GetComponent<Collider>();
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(door->enabled());
+  WorldLampManager::GateOpened = true;
+  StepFrames(1);
+  EXPECT_TRUE(door->enabled());
+}
+
+TEST_F(Tower03RoomTest, EveryLadderAndTheJarAreHitOnTheirFloorOnBothDevices) {
+  for (const bool brenna : {true, false}) {
+    SCOPED_TRACE(brenna ? "Brenna" : "Isolde");
+    Load(brenna);
+    Enter();
+    EXPECT_EQ(RoomManager::ActiveRoom(), Room::Name::_03_Tower);
+    const std::string chain =
+        std::string("RoomManager/Tower03/") + (brenna ? "Brenna" : "Isolde") + "/Ladders/";
+    for (int i = 0; i < 4; ++i) {
+      PutCamera(TowerHeights::kFloor * static_cast<float>(i));
+      ExpectHit(chain + "TowerLadder" + std::to_string(i + 1));
+    }
+    PutCamera(TowerHeights::kTop);
+    ExpectHit("RoomManager/Tower03/FinalJar");
+    auto* jar = GameObject::Find("RoomManager/Tower03/FinalJar")->GetComponent<BottleFill>();
+    ASSERT_NE(jar, nullptr);
+    ASSERT_NE(jar->timeScreen.get(), nullptr);
+    EXPECT_EQ(jar->timeScreen->name(), "EndScreen");
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
