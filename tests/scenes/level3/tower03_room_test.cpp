@@ -1,6 +1,6 @@
-// The tower of 1937 as "Level3" builds it: its door on the hub stays shut until the gate
-// is open, and every ladder and the jar are hit through the main camera as the camera
-// stands on their floor, on both sisters' devices.
+// The tower of 1937 as "Level3" builds it: its door on the hub is the gate's and stays
+// shut until the gate is open, and every ladder and the jar are hit through the main camera as the
+// camera stands on their floor, on both sisters' devices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +17,10 @@
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/core/sister_set.h"
 #include "framework/input/controll.h"
+#include "framework/rooms/room_change_trigger.h"
 #include "framework/rooms/room_manager.h"
 #include "levels/level3/bottle_fill.h"
+#include "levels/level3/open_tower_gate.h"
 #include "levels/level3/tower03.h"
 #include "levels/level3/world_lamp_manager.h"
 #include "scenes/level3/tower03_room.h"
@@ -81,14 +83,32 @@ class Tower03RoomTest : public test::EngineTest {
   }
 };
 
-TEST_F(Tower03RoomTest, TheTowerDoorOpensWithTheGate) {
+TEST_F(Tower03RoomTest, TheTowerDoorIsTheGatesAndOpensWithIt) {
   Load(true);
-  Collider* door = GameObject::Find("RoomManager/Hub03/Turn/Tower")->GetComponent<Collider>();
+  Collider* door =
+      GameObject::Find("RoomManager/Hub03/Turn/Tower/TowerDoor")->GetComponent<Collider>();
   ASSERT_NE(door, nullptr);
+  auto* doors = GameObject::Find("RoomManager/Hub03/Doors")->GetComponent<RoomChangeTrigger>();
+  ASSERT_NE(doors, nullptr);
+  bool leadsIn = false;
+  for (const RoomChangeTrigger::ColliderRoom& c : doors->colliders) {
+    leadsIn = leadsIn || (c.collider.get() == door && c.toRoom == Room::Name::_03_Tower);
+  }
+  EXPECT_TRUE(leadsIn) << "a tap on the gate's door leaves the hub for the tower";
   EXPECT_FALSE(door->enabled());
-  WorldLampManager::GateOpened = true;
-  StepFrames(1);
+  // The lamps' manager opens the gate once the pattern is right and the camera looks at it.
+  auto* gate = GameObject::Find("RoomManager/Hub03/Turn/Tower/Gate")->GetComponent<OpenTowerGate>();
+  ASSERT_NE(gate, nullptr);
+  gate->StartRoutine(gate->OpenSesame());
+  StepSeconds(4);
   EXPECT_TRUE(door->enabled());
+
+  // A game saved with the gate open finds the door open at once.
+  WorldLampManager::GateOpened = true;
+  Load(true);
+  EXPECT_TRUE(GameObject::Find("RoomManager/Hub03/Turn/Tower/TowerDoor")
+                  ->GetComponent<Collider>()
+                  ->enabled());
 }
 
 TEST_F(Tower03RoomTest, EveryLadderAndTheJarAreHitOnTheirFloorOnBothDevices) {
