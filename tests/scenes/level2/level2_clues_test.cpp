@@ -92,8 +92,9 @@ class Level2CluesTest : public test::EngineTest {
 
 TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   const std::vector<ClueRow> rows = ReadTable();
-  // The clock machine's five rows, the basement's two and the post office's two at least.
-  ASSERT_GE(rows.size(), 9u) << "the table in docs/level2_clues.md";
+  // The clock machine's five rows, the bell door's two, the post office's two and the
+  // found texts' eight at least.
+  ASSERT_GE(rows.size(), 17u) << "the table in docs/level2_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
     ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
