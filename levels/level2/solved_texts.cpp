@@ -127,23 +127,14 @@ Routine SolvedTexts::CharacterFlight() {
       ++k;
       while (textTime < charStart) {
         // The letters already under way fly on while this one waits for its slot.
-        for (const CharFlight& f : flying_)
-          PoseFlight(textMap[static_cast<std::size_t>(f.map)], f,
-                     Mathf::SmoothStep(0, 1, (textTime - f.startTime) * kFlightSpeed));
-        std::erase_if(flying_, [](const CharFlight& f) {
-          return (textTime - f.startTime) * kFlightSpeed >= 1;
-        });
+        PoseAll();
         co_await NextFrame();
       }
       StartChar(map, m, e, charStart);
     }
   }
   while (!flying_.empty()) {
-    for (const CharFlight& f : flying_)
-      PoseFlight(textMap[static_cast<std::size_t>(f.map)], f,
-                 Mathf::SmoothStep(0, 1, (textTime - f.startTime) * kFlightSpeed));
-    std::erase_if(flying_,
-                  [](const CharFlight& f) { return (textTime - f.startTime) * kFlightSpeed >= 1; });
+    PoseAll();
     co_await NextFrame();
   }
 }
@@ -169,14 +160,35 @@ void SolvedTexts::StartChar(const TextMap& map, int mapIndex, int e, float start
   f.endRot = Quaternion::FromToRotation(Vector3::up, toUp);
   const float fromLength = fromUp.magnitude();
   f.scale = fromLength > 0 ? toUp.magnitude() / fromLength : 1;
-  // Its first frame is the frame it starts in.
-  PoseFlight(map, f, Mathf::SmoothStep(0, 1, (textTime - startTime) * kFlightSpeed));
-  if ((textTime - startTime) * kFlightSpeed < 1) flying_.push_back(f);
+  // Its first frame is the frame it starts in: posed with the others before the routine
+  // waits for the next slot (or at once, if it is the last).
+  flying_.push_back(f);
 }
 
 void SolvedTexts::PoseFlight(const TextMap& map, const CharFlight& f, float s) {
-  map.animText->PoseChar(f.index, Vector3::Lerp(f.from, f.to, s),
-                         Quaternion::Slerp(f.startRot, f.endRot, s), Mathf::Lerp(1, f.scale, s));
+  // As MeshText::PoseChar, without its push: the frame's letters are pushed once per text.
+  const Vector3* rest = map.animText->RestQuad(f.index);
+  Vector3* live = map.animText->LiveQuad(f.index);
+  if (!rest || !live) return;
+  const Vector3 at = Vector3::Lerp(f.from, f.to, s);
+  const Quaternion rot = Quaternion::Slerp(f.startRot, f.endRot, s);
+  const float scale = Mathf::Lerp(1, f.scale, s);
+  const Vector3 c = map.animText->CharCenter(f.index);
+  for (int k = 0; k < 4; ++k) live[k] = rot * (rest[k] - c) * scale + at;
+}
+
+void SolvedTexts::PoseAll() {
+  std::array<bool, 3> touched{};
+  for (const CharFlight& f : flying_) {
+    const TextMap& map = textMap[static_cast<std::size_t>(f.map)];
+    PoseFlight(map, f, Mathf::SmoothStep(0, 1, (textTime - f.startTime) * kFlightSpeed));
+    touched[static_cast<std::size_t>(f.map)] = true;
+  }
+  std::erase_if(flying_,
+                [](const CharFlight& f) { return (textTime - f.startTime) * kFlightSpeed >= 1; });
+  for (std::size_t m = 0; m < textMap.size(); ++m) {
+    if (touched[m]) textMap[m].animText->UpdateGeometry();
+  }
 }
 
 }  // namespace game

@@ -78,6 +78,8 @@ class SolvedTexts : public HorvikSingleton<SolvedTexts> {
   engine::Routine CharacterFlight();
   void StartChar(const TextMap& map, int mapIndex, int e, float startTime);
   static void PoseFlight(const TextMap& map, const CharFlight& f, float s);
+  // Poses every letter under way, lets the landed go, and pushes each moved text.
+  void PoseAll();
 
   bool prepared_ = false;
   std::vector<CharFlight> flying_;  // room for every letter, taken once
