@@ -106,6 +106,22 @@ TEST_F(PuddleTextTest, ASpreadLetterStandsAtItsPlaceAfterTheNinthNotAfterTheTent
   }
 }
 
+// The flight has taken the first letters: they keep their colour here but are moved no more.
+TEST_F(PuddleTextTest, TakenLettersAreColouredButNotPlaced) {
+  PuddleText::Spilled = true;
+  Build();
+  wine->SetBlockedChars(2);
+  MeshText* m = wine->meshText();
+  for (int k = 0; k < 4; ++k) m->LiveQuad(0)[k] = Vector3(50, 50, 0);
+  m->LiveColors(0)[0].a = 7;
+  wine->visibility = 0.5f;
+  StepFrames(1);
+  EXPECT_EQ(m->LiveQuad(0)[0], Vector3(50, 50, 0)) << "left where the flight put it";
+  EXPECT_EQ(m->LiveColors(0)[0].a, 127) << "still coloured";
+  ASSERT_TRUE(m->validChar[4]);
+  EXPECT_LT(Vector3::Distance(m->CurrentCharCenter(4), m->CharCenter(4)), 3) << "placed";
+}
+
 TEST_F(PuddleTextTest, ACorkPulledSpillsForEightSecondsAndEndsInStillWine) {
   Build();
   EXPECT_TRUE(cork->enabled());
