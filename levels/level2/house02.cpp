@@ -19,8 +19,10 @@ void House02::Enter() {
   game::VerticalSwipeCam* swipe = VerticalSwipeCam.get();
   if (swipe) {
     swipe->SetEnabled(true);
+    audio->TriggerEvent(SisterSet::Brenna() ? "amb_house_brenna" : "amb_house_isolde",
+                        swipe->gameObject());
     audio->TriggerEvent("amb_rain_inside", swipe->gameObject());
-    audio->SetRTPC("percentage", 0, swipe->gameObject());
+    audio->SetRTPC("percentage", 1, swipe->gameObject());
   }
   audio->SetState("location", "house");
   TapCircles::LightAngle = 55;

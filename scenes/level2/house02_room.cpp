@@ -10,6 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/typeset.h"
@@ -21,13 +22,17 @@
 #include "levels/level2/click_barrel.h"
 #include "levels/level2/flat_treasure.h"
 #include "levels/level2/house02.h"
+#include "levels/level2/house_rope.h"
+#include "levels/level2/hunt_the_lizzard.h"
 #include "levels/level2/lizard_anim.h"
 #include "levels/level2/lizard_anim_fall.h"
+#include "levels/level2/puddle_text.h"
 #include "levels/level2/raven_summoner.h"
 #include "levels/level2/treasure_fall.h"
 #include "scenes/level2/barrel_piece.h"
 #include "scenes/level2/basement_raven_cue.h"
 #include "scenes/level2/bells_piece.h"
+#include "scenes/level2/found_texts_piece.h"
 #include "scenes/level2/named_sprite.h"
 #include "scenes/pieces/raven_template.h"
 #include "scenes/support/level_rig.h"
@@ -127,6 +132,14 @@ RoomFurnishing BuildHouse02Room(SceneBuilder& b, LevelRig& rig) {
     a.trappedSprite = NamedSprite("basement_lizard_trapped");
     a.sR = lizardSprite;
   });
+  // What the cage's zone feels when the lizard is in.
+  lizard.Add<Rigidbody>([](Rigidbody& r) {
+    r.isKinematic = true;
+    r.useGravity = false;
+  });
+  lizard.Layer("Ignore Raycast").Add<BoxCollider>([](BoxCollider& c) {
+    c.size = {0.3f, 0.3f, 0.3f};
+  });
 
   // Up the stairs, past the door: the older barrel, whose looks change as it is knocked.
   SceneNode old = b.Object("OldBarrels", room).At({-3.5f, kSwipeRange + 0.5f, kWall});
@@ -172,6 +185,19 @@ RoomFurnishing BuildHouse02Room(SceneBuilder& b, LevelRig& rig) {
                                  : "ticket_route_up_up_left_left_up_right_right";
     BarrelPiece piece = BuildBarrelPiece(b, f.Of(brenna), barrel);
     BuildRavenFor(b, f.Of(brenna), piece);
+
+    // Each sister finds her own three texts; they fly into her solved text.
+    FoundTextsSettings found;
+    found.brenna = brenna;
+    found.verticalCam = house->VerticalSwipeCam.get();
+    found.floorY = kFloor;
+    found.wallZ = kWall;
+    found.counter = BuildTextCounter(b, f.Of(brenna), found);
+    HouseRope* rope = BuildHouseRopePiece(b, f.Of(brenna), found);
+    PuddleText* wine = BuildWinePiece(b, f.Of(brenna), found);
+    HuntTheLizzard* hunt = BuildLizardHuntPiece(b, f.Of(brenna), found, lizard->transform(),
+                                                lizard->GetComponent<LizardAnim>());
+    BuildSolvedTextsPiece(b, f.Of(brenna), found, rope, wine, hunt);
   }
   return f;
 }

@@ -1,6 +1,6 @@
-// The table of level-2 clues in docs/ against the built "Level2": each clue stands in the
-// furnishing of the sister the table names, and the other sister's furnishing does not hold
-// it, so the players must tell each other.
+// The whole table of level-2 clues (clock shop, basement, post office) in docs/ against the
+// built "Level2": each clue stands in the furnishing of the sister the table names, and the
+// other sister's furnishing does not hold it, so the players must tell each other.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,7 +112,9 @@ class Level2CluesTest : public test::EngineTest {
 
 TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   const std::vector<ClueRow> rows = ReadTable();
-  ASSERT_GE(rows.size(), 5u) << "the table in docs/level2_clues.md";
+  // The clock machine's five rows, the bell door's two, the post office's two and the
+  // found texts' eight at least.
+  ASSERT_GE(rows.size(), 17u) << "the table in docs/level2_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
     ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
