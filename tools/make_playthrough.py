@@ -535,6 +535,47 @@ def make3(sister):
     return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
 
 
+
+# The whole game of each sister in one run, from a fresh data folder: the level parts
+# joined, 1927's ending on the arrival in "Level2", 1932's on the arrival in "Level3".
+OUT_GAME = os.path.join(SCRIPTS, "game")
+
+HEAD_GAME = ("The whole game for the {first} sister, from a fresh data folder: the title and a "
+             "new game; 1927 to the train (its save read back: every level-1 flag, a whole "
+             "file); 1932 to the train (every level-2 flag); 1937 round the hub to the gate "
+             "(every level-3 flag), the tower, the jar and \"TheEnd\" with the minutes the save "
+             "holds, the credits and the title. The tower clock strikes only on the whole "
+             "hour, which the game does not reach. Made from the room scripts by "
+             "tools/make_playthrough.py; run that after changing them.")
+
+# Seconds the whole game's expects hold the road past its waits up to the tower, as the
+# runs measure them: the sister waits in the hub before the tower so that the jar is
+# filled half a minute into a minute, and the minutes it shows stay when a road changes a
+# little.
+SLACK_GAME = {"brenna": 214, "isolde": 183}
+
+
+def make_game(sister):
+    one = first_half(sister) + second_half(sister)
+    one.append(time_at_least(waited_in_levels(one)))
+    road2, at = walk2(sister, STEPS2[sister], 0)
+    two = road2 + train2(sister, at) + read_back2(sister)
+    two.append(time_at_least(waited_in_levels(one + two)))
+    road3, _ = walk3(sister, 0)
+    three = road3 + read_back3(sister)
+    three.append(time_at_least(waited_in_levels(one + two + three)))
+    tower = end3(sister, 0)
+    to_jar = waited_in_levels(one + two + three + tower[: index(tower, "tap on FinalJar")])
+    pause = (30 - int(to_jar) - SLACK_GAME[sister]) % 60
+    three += [f"# Half a minute into a minute at the jar.", f"wait {pause}s"]
+    minutes = (int(to_jar) + SLACK_GAME[sister] + pause) // 60
+    tower = [line for line in end3(sister, minutes) if "tower_chime_light" not in line]
+    text = HEAD_GAME.format(first="first" if sister == "brenna" else "second")
+    out = ["# scene: TitleScreen_New"] + comment(text) + ["# 1927."] + one + ["# 1932."] + two
+    out += ["# 1937."] + three + tower
+    return "\n".join(out) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
@@ -551,6 +592,9 @@ def main():
     made3 = {"playthrough_level3_brenna": make3("brenna"),
              "playthrough_level3_isolde": make3("isolde")}
     paths += [(os.path.join(OUT3, n + ".cws"), t) for n, t in made3.items()]
+    made_game = {"playthrough_game_brenna": make_game("brenna"),
+                 "playthrough_game_isolde": make_game("isolde")}
+    paths += [(os.path.join(OUT_GAME, n + ".cws"), t) for n, t in made_game.items()]
     for path, text in paths:
         if check:
             old = open(path).read() if os.path.exists(path) else ""
