@@ -576,6 +576,25 @@ def make_game(sister):
     return "\n".join(out) + "\n"
 
 
+
+HEAD_MONKEY = ("Random taps, holds, swipes, keys, wheel notches and focus changes over the whole "
+               "game of the {first} sister from a fixed seed: from the title, a new game to the "
+               "arrival in 1927, then the monkey, kept to the level (no back key, no settings, "
+               "no title buttons, no train out of it): nothing crashes, the game stays in "
+               "1927, and once the input stops every input gate is clear within 10 seconds of "
+               "game time. Made by tools/make_playthrough.py; run that after changing the new "
+               "game's road.")
+
+
+def make_monkey_game(sister):
+    road = [line for line in lines("new_game_" + sister)[1:] if not line.startswith("#")]
+    seed = 1937 if sister == "brenna" else 1938
+    out = road + ["wait 2s", f"monkey 20000 seed {seed} stay", "expect scene Level1",
+                  "expect unblocked within 10s"]
+    text = HEAD_MONKEY.format(first="first" if sister == "brenna" else "second")
+    return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
@@ -593,7 +612,9 @@ def main():
              "playthrough_level3_isolde": make3("isolde")}
     paths += [(os.path.join(OUT3, n + ".cws"), t) for n, t in made3.items()]
     made_game = {"playthrough_game_brenna": make_game("brenna"),
-                 "playthrough_game_isolde": make_game("isolde")}
+                 "playthrough_game_isolde": make_game("isolde"),
+                 "monkey_game_brenna": make_monkey_game("brenna"),
+                 "monkey_game_isolde": make_monkey_game("isolde")}
     paths += [(os.path.join(OUT_GAME, n + ".cws"), t) for n, t in made_game.items()]
     for path, text in paths:
         if check:
