@@ -10,6 +10,11 @@ The level-2 playthroughs (playthrough_level2_brenna.cws, playthrough_level2_isol
 start from a saved game at the start of 1932 and ride on to 1937; each sister's resume
 road is playthrough_level2_stop_SISTER.cws and playthrough_level2_resume_SISTER.cws.
 
+The level-3 playthroughs (level3/playthrough_level3_SISTER.cws) start from a saved game at
+the start of 1937 and end at the credits and the title. game/playthrough_game_SISTER.cws
+joins the three levels into one run from a fresh data folder; game/monkey_game_SISTER.cws
+plays the new game from the title and then random input in 1927.
+
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
 """
