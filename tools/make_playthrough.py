@@ -508,6 +508,7 @@ def end3(sister, minutes):
     jar = index(out, "tap on FinalJar")
     out.insert(jar + 2, f'expect text FinalJar/JarMinutes "{minutes}" within 3s')
     out.append(f"expect text FinalScreen/Minutes {minutes} within 1s")
+    out.append(f"expect save Time at least {minutes * 60}")  # the minutes the save holds
     credits = part("the_end", "expect active FinalScreen/Links")
     if sister != "brenna":  # the intro clock's music is each sister's own
         credits = [line.replace("event amb_intro", "event ms_intro") for line in credits]
