@@ -10,6 +10,11 @@ The level-2 playthroughs (playthrough_level2_brenna.cws, playthrough_level2_isol
 start from a saved game at the start of 1932 and ride on to 1937; each sister's resume
 road is playthrough_level2_stop_SISTER.cws and playthrough_level2_resume_SISTER.cws.
 
+The level-3 playthroughs (level3/playthrough_level3_SISTER.cws) start from a saved game at
+the start of 1937 and end at the credits and the title. game/playthrough_game_SISTER.cws
+joins the three levels into one run from a fresh data folder; game/monkey_game_SISTER.cws
+plays the new game from the title and then random input in 1927.
+
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
 """
@@ -402,6 +407,200 @@ def make_resume2(sister):
     return "\n".join(text) + "\n"
 
 
+# Level 1937: from a saved game at its start to "TheEnd", the credits and the title. Each
+# step is a room script's road after its own start in the hub, and ends in the hub again.
+OUT3 = os.path.join(SCRIPTS, "level3")
+
+HEAD3 = ("The whole of 1937 for the {first} sister, from a saved game at its start: the "
+         "arrival in the hub; the clock shop's generator, the telegraph and the phone up its "
+         "shelves; the house's cage and its bird; post boxes B and C; the world lamps round "
+         "the hub and the gate; the save read back (every level-3 flag, a whole file); the "
+         "tower's ladders and clock, the jar, the end texts, \"TheEnd\" with the minutes "
+         "played, the credits and the title. Made from the room scripts by "
+         "tools/make_playthrough.py; run that after changing them.")
+
+
+def turn3(direction, back=False):
+    # A swipe to the left turns the hub a quarter on; the direction counts on past 3.
+    drag = "drag 400 700 1500 700" if back else "drag 1500 700 400 700"
+    return [f"{drag} over 0.5s", "wait 2s", f"expect save 03.Dir {direction} within 2s"]
+
+
+LEAVE3 = ["wait 2s", "tap 120 960", "expect room _03_Hub within 4s"]
+
+
+def back_in_hub3(road):
+    """The road, and the back button to the hub where the room script stays in its room."""
+    if any(line.startswith("expect room _03_Hub") for line in road):
+        return road
+    return road + LEAVE3
+
+
+def generator3(sister):
+    return back_in_hub3(part("generator_" + sister, "tap on Clockshop"))
+
+
+def shelves3(sister):
+    # The telegraph, then the phone beside it, the camera still up the shelves; the
+    # telegraph's answer plays out first, then down again to the back button.
+    out = part("morse_" + sister, "tap on Clockshop") + ["wait 8s"]
+    phone = lines("phone_" + sister)
+    out += phone[index(phone, "drag 960 900 960 300") + 2 :]
+    return out + ["wait 2s", "drag 960 300 960 900 over 0.4s"] + LEAVE3
+
+
+def cage3(sister):
+    # The bird's song takes the camera up to it: down again, where the back button shows.
+    out = part("cage_" + sister, "tap on House")
+    return out + ["wait 8s", "expect unblocked within 2s", "drag 960 300 960 900 over 0.4s"] + LEAVE3
+
+
+def postboxes3(sister):
+    return back_in_hub3(part("postboxes_" + sister, "tap on PostOffice"))
+
+
+def lamps3(sister):
+    text = lines("lamps_" + sister)
+    return text[index(text, "expect room _03_Hub") + 2 :]
+
+
+# Each sister's steps: (comment, the hub's direction it starts at, its road). The lamps
+# end facing the tower (direction 4) with the gate open. Directions: 0 the tower, 1 the
+# clock shop, 2 the post office and the house, 3 the house.
+STEPS3 = {
+    sister: [("# The clock shop: the generator.", 1, generator3),
+             ("# Up the clock shop's shelves: the telegraph and the phone.", 1, shelves3),
+             ("# The house: the cage and the bird.", 2, cage3),
+             ("# The post office: boxes B and C.", 2, postboxes3),
+             ("# The world lamps round the hub, and the gate.", lamp, lamps3)]
+    for sister, lamp in (("brenna", 1), ("isolde", 0))
+}
+
+LEVEL3_KEYS = ["03.Generator", "03.Button", "03.Phone", "03.Cage", "03.BoxB", "03.BoxC",
+               "03.Gate"]
+
+
+def walk3(sister, at):
+    out = []
+    for note, goal, road in STEPS3[sister]:
+        out.append("wait 2s" if at != goal else "wait 3s")
+        while at != goal:
+            back = goal < at
+            at += -1 if back else 1
+            out += turn3(at, back)
+        out += [note] + road(sister)
+    return out, 4
+
+
+def read_back3(sister):
+    out = [f"expect save {key} true" for key in LEVEL3_KEYS]
+    return out + [f"expect save Brenna {'true' if sister == 'brenna' else 'false'}",
+                  "expect save Level 2", "expect savebytes 1024"]
+
+
+def end3(sister, minutes):
+    """From the hub facing the open gate: the tower, the jar holding `minutes`, the end
+    texts, "TheEnd" showing them, the credits and the title."""
+    out = ["wait 2s", "# The tower: its ladders and clock, the jar, the end."]
+    out += [line for line in part("tower_" + sister, "tap on Tower")
+            if not line.startswith("expect text FinalJar/JarMinutes")
+            and not line.startswith("expect text FinalScreen/Minutes")]
+    jar = index(out, "tap on FinalJar")
+    out.insert(jar + 2, f'expect text FinalJar/JarMinutes "{minutes}" within 3s')
+    out.append(f"expect text FinalScreen/Minutes {minutes} within 1s")
+    out.append(f"expect save Time at least {minutes * 60}")  # the minutes the save holds
+    credits = part("the_end", "expect active FinalScreen/Links")
+    if sister != "brenna":  # the intro clock's music is each sister's own
+        credits = [line.replace("event amb_intro", "event ms_intro") for line in credits]
+    return out + ["# The credits and the title."] + credits
+
+
+# Seconds the level's expects hold the road past its waits up to the tower, as the runs
+# measure them. The tower clock's minute hand shows the time played and strikes as it
+# passes the hour: the saved game starts so that the sister enters the tower half a
+# minute before her hour (as the tower scripts do), and the jar shows that hour's minutes.
+SLACK3 = {"brenna": 56, "isolde": 56}
+HOUR3 = {"brenna": 7200, "isolde": 3600}
+
+
+def start3(sister, time):
+    return [f"savefile Brenna={'true' if sister == 'brenna' else 'false'} Level=2 "
+            f"01.Entered=true Time={time}", "wait 2", "tap on Resume",
+            "expect scene Level3 within 3s", "expect room _03_Hub within 2s", "wait 2s"]
+
+
+def make3(sister):
+    road, _ = walk3(sister, 0)
+    before_end = road + read_back3(sister)
+    to_tower = waited_in_levels(start3(sister, 0) + before_end + ["wait 2s"], "Level3")
+    time = HOUR3[sister] - 28 - int(to_tower) - SLACK3[sister]
+    start = start3(sister, time)
+    out = start + before_end + [time_at_least(time + waited_in_levels(start + road, "Level3"))]
+    out += end3(sister, HOUR3[sister] // 60)
+    text = HEAD3.format(first="first" if sister == "brenna" else "second")
+    return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
+
+
+
+# The whole game of each sister in one run, from a fresh data folder: the level parts
+# joined, 1927's ending on the arrival in "Level2", 1932's on the arrival in "Level3".
+OUT_GAME = os.path.join(SCRIPTS, "game")
+
+HEAD_GAME = ("The whole game for the {first} sister, from a fresh data folder: the title and a "
+             "new game; 1927 to the train (its save read back: every level-1 flag, a whole "
+             "file); 1932 to the train (every level-2 flag); 1937 round the hub to the gate "
+             "(every level-3 flag), the tower, the jar and \"TheEnd\" with the minutes the save "
+             "holds, the credits and the title. The tower clock strikes only on the whole "
+             "hour, which the game does not reach. Made from the room scripts by "
+             "tools/make_playthrough.py; run that after changing them.")
+
+# Seconds the whole game's expects hold the road past its waits up to the tower, as the
+# runs measure them: the sister waits in the hub before the tower so that the jar is
+# filled half a minute into a minute, and the minutes it shows stay when a road changes a
+# little.
+SLACK_GAME = {"brenna": 214, "isolde": 183}
+
+
+def make_game(sister):
+    one = first_half(sister) + second_half(sister)
+    one.append(time_at_least(waited_in_levels(one)))
+    road2, at = walk2(sister, STEPS2[sister], 0)
+    two = road2 + train2(sister, at) + read_back2(sister)
+    two.append(time_at_least(waited_in_levels(one + two)))
+    road3, _ = walk3(sister, 0)
+    three = road3 + read_back3(sister)
+    three.append(time_at_least(waited_in_levels(one + two + three)))
+    tower = end3(sister, 0)
+    to_jar = waited_in_levels(one + two + three + tower[: index(tower, "tap on FinalJar")])
+    pause = (30 - int(to_jar) - SLACK_GAME[sister]) % 60
+    three += [f"# Half a minute into a minute at the jar.", f"wait {pause}s"]
+    minutes = (int(to_jar) + SLACK_GAME[sister] + pause) // 60
+    tower = [line for line in end3(sister, minutes) if "tower_chime_light" not in line]
+    text = HEAD_GAME.format(first="first" if sister == "brenna" else "second")
+    out = ["# scene: TitleScreen_New"] + comment(text) + ["# 1927."] + one + ["# 1932."] + two
+    out += ["# 1937."] + three + tower
+    return "\n".join(out) + "\n"
+
+
+
+HEAD_MONKEY = ("Random taps, holds, swipes, keys, wheel notches and focus changes over the whole "
+               "game of the {first} sister from a fixed seed: from the title, a new game to the "
+               "arrival in 1927, then the monkey, kept to the level (no back key, no settings, "
+               "no title buttons, no train out of it): nothing crashes, the game stays in "
+               "1927, and once the input stops every input gate is clear within 10 seconds of "
+               "game time. Made by tools/make_playthrough.py; run that after changing the new "
+               "game's road.")
+
+
+def make_monkey_game(sister):
+    road = [line for line in lines("new_game_" + sister)[1:] if not line.startswith("#")]
+    seed = 1937 if sister == "brenna" else 1938
+    out = road + ["wait 2s", f"monkey 20000 seed {seed} stay", "expect scene Level1",
+                  "expect unblocked within 10s"]
+    text = HEAD_MONKEY.format(first="first" if sister == "brenna" else "second")
+    return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
@@ -415,6 +614,14 @@ def main():
              "playthrough_level2_resume_isolde": make_resume2("isolde")}
     paths = [(os.path.join(OUT, n + ".cws"), t) for n, t in made.items()]
     paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
+    made3 = {"playthrough_level3_brenna": make3("brenna"),
+             "playthrough_level3_isolde": make3("isolde")}
+    paths += [(os.path.join(OUT3, n + ".cws"), t) for n, t in made3.items()]
+    made_game = {"playthrough_game_brenna": make_game("brenna"),
+                 "playthrough_game_isolde": make_game("isolde"),
+                 "monkey_game_brenna": make_monkey_game("brenna"),
+                 "monkey_game_isolde": make_monkey_game("isolde")}
+    paths += [(os.path.join(OUT_GAME, n + ".cws"), t) for n, t in made_game.items()]
     for path, text in paths:
         if check:
             old = open(path).read() if os.path.exists(path) else ""
