@@ -201,9 +201,9 @@ HEAD2 = ("The whole of 1932 for the {first} sister, from a saved game at its sta
 ROAD2 = {
     "brenna": "the day shop in its hours and its secret key, the night shop's clock machine "
               "and its raven, the post office's envelope posted and post box A, the "
-              "basement's bells and barrel",
+              "basement's bells and barrel and its found texts",
     "isolde": "the post office's letter and its key and post box A, the night shop's clock "
-              "machine and its raven, the basement's bells and barrel",
+              "machine and its raven, the basement's found texts, its bells and barrel",
 }
 
 
@@ -248,6 +248,10 @@ def basement(sister):
     return after_hub("basement_" + sister)
 
 
+def found_texts(sister):
+    return after_hub("found_texts_" + sister) + LEAVE2
+
+
 # Each sister's steps in her order: (comment, the hub's direction it is played at, counted
 # on from the arrival at 0, so the hub is turned back to reach a smaller one; its room road).
 # The directions facing the rooms: 0 the booth, 1 the clock shop, 2 the post office, 3 the
@@ -258,11 +262,15 @@ STEPS2 = {
                 night_shop),
                ("# The post office: the envelope posted, the receipt.", 2, post_office),
                ("# Post box A: the receipt's digits and her sister's.", 2, post_box_a),
+               ("# The basement's found texts: the rope, the wine, the lizard.", 3,
+                found_texts),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
     "isolde": [("# The post office: her letter and the night shop's key.", 2, post_office),
                ("# Post box A: her sister's digits and the letter's.", 2, post_box_a),
                ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
                 night_shop),
+               ("# The basement's found texts: the rope, the wine, the lizard.", 3,
+                found_texts),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
 }
 
@@ -313,9 +321,10 @@ def train2(sister, at):
 LEVEL2_KEYS = {
     "brenna": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
                "02.GotLetter", "02.SendLetter", "02.PostBox", "02.Bells", "02.Barrel",
-               "02.Train"],
+               "02.Rope", "02.Wine", "02.Lizzard", "02.Train"],
     "isolde": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
-               "02.PostBox", "02.Bells", "02.Barrel", "02.Train"],
+               "02.PostBox", "02.Bells", "02.Barrel", "02.Rope", "02.Wine", "02.Lizzard",
+               "02.Train"],
 }
 
 

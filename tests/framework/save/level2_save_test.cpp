@@ -54,10 +54,11 @@ struct SavedLevel2 {
 };
 
 // The level-2 flags of a game in the middle of 1932: the shop's machine and the basement
-// solved, the letter posted, the grid not yet.
+// solved, its found texts found, the letter posted, the grid not yet.
 const BoolKeys kPlayed = {{"02.Night", true},      {"02.ClockLid", true}, {"02.TrappedRaven", true},
                           {"02.Zoomed", true},     {"02.Key", true},      {"02.GotLetter", true},
                           {"02.SendLetter", true}, {"02.Bells", true},    {"02.Barrel", true},
+                          {"02.Rope", true},       {"02.Wine", true},     {"02.Lizzard", true},
                           {"02.Train", false},     {"Brenna", true}};
 
 SavedLevel2 Reversed() {
