@@ -19,6 +19,9 @@
 #include "interface/main_menu.h"
 #include "levels/level2/barrel_crash.h"
 #include "levels/level2/clock_shop_opening.h"
+#include "levels/level2/house_rope.h"
+#include "levels/level2/hunt_the_lizzard.h"
+#include "levels/level2/puddle_text.h"
 #include "puzzles/grid_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -92,6 +95,9 @@ TEST_P(Level2SaveTest, LoadsPlaysAndSavesBackEveryKey) {
   EXPECT_TRUE(SaveSystem::IsBrenna);
   EXPECT_TRUE(ClockShopOpening::HasSecretKey);
   EXPECT_TRUE(BarrelCrash::OpenBottom);
+  EXPECT_TRUE(HouseRope::HasFallen);
+  EXPECT_TRUE(PuddleText::Spilled);
+  EXPECT_TRUE(HuntTheLizzard::Trapped);
   EXPECT_FALSE(GridManager::SolvedLevel2);
   EXPECT_EQ(Hub02::FacingDir, 3);
 
@@ -143,6 +149,9 @@ TEST_P(Level2SaveTest, LoadsPlaysAndSavesBackEveryKey) {
   SaveSystem::Load(false);
   EXPECT_TRUE(GridManager::SolvedLevel2);
   EXPECT_TRUE(BarrelCrash::OpenBottom);
+  EXPECT_TRUE(HouseRope::HasFallen);
+  EXPECT_TRUE(PuddleText::Spilled);
+  EXPECT_TRUE(HuntTheLizzard::Trapped);
   EXPECT_EQ(Hub02::FacingDir, 4);
 }
 
