@@ -411,6 +411,71 @@ def make_resume2(sister):
     return "\n".join(text) + "\n"
 
 
+# Stopped after every other level-2 puzzle too: the first run plays her first steps and ends,
+# the second resumes on its data folder, finds their keys still saved and plays on to 1937.
+# Named after the steps of the first run; the pairs above are the ones after two steps.
+STEP_KEYS2 = {
+    "day_shop": ["02.Key"],
+    "night_shop": ["02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven"],
+    "post_office": {"brenna": ["02.GotLetter", "02.SendLetter"], "isolde": ["02.Key"]},
+    "post_box_a": ["02.PostBox"],
+    "found_texts": ["02.Rope", "02.Wine", "02.Lizzard"],
+    "basement": ["02.Bells", "02.Barrel"],
+}
+
+STEP_NAMES2 = {"day_shop": "the day shop", "night_shop": "the night shop",
+               "post_office": "the post office", "post_box_a": "post box A",
+               "found_texts": "the basement's found texts", "basement": "the basement"}
+
+
+def keys_of2(sister, steps):
+    out = []
+    for _, _, road in steps:
+        keys = STEP_KEYS2[road.__name__]
+        out += keys[sister] if isinstance(keys, dict) else keys
+    return out
+
+
+def names_of2(steps):
+    return ", ".join(STEP_NAMES2[road.__name__] for _, _, road in steps)
+
+
+def stopped_after2(sister):
+    return [n for n in range(1, len(STEPS2[sister]) + 1) if n != SITTINGS2[sister]["steps"]]
+
+
+def make_stop_after2(sister, n):
+    steps = STEPS2[sister][:n]
+    road, at = walk2(sister, steps, 0)
+    out = start2(sister) + road
+    out += [f"expect save {key} true" for key in keys_of2(sister, steps)]
+    out += [f"expect save 02.Dir {at % 48}", "expect savebytes 1024"]
+    head = STOP2_HEAD.format(first="first" if sister == "brenna" else "second",
+                             played=names_of2(steps), sister=sister)
+    head = head.replace(f"resume_{sister}.cws", f"resume{n}_{sister}.cws")
+    text = ["# scene: TitleScreen_New"] + comment(head) + out
+    text.append(time_at_least(waited_in_levels(out, "Level2") + 1))
+    return "\n".join(text) + "\n"
+
+
+def make_resume_after2(sister, n):
+    steps = STEPS2[sister][:n]
+    first, at = walk2(sister, steps, 0)
+    out = ["wait 2", "expect active Resume", "tap on Resume", "expect scene Level2 within 2s",
+           "expect room _02_Hub within 1s", f"expect save 02.Dir {at % 48}", "wait 3s",
+           "# Restored, not played again."]
+    out += [f"expect save {key} true" for key in keys_of2(sister, steps)]
+    road, at = walk2(sister, STEPS2[sister][n:], at)
+    out += road + train2(sister, at) + read_back2(sister)
+    played = waited_in_levels(start2(sister) + first, "Level2") + waited_in_levels(out, "Level2")
+    rest = names_of2(STEPS2[sister][n:])
+    head = RESUME2_HEAD.format(shows=f"what {names_of2(steps)} left is still saved",
+                               rest=rest).replace("from there , ", "from there only ")
+    text = ["# scene: TitleScreen_New", f"# continues: playthrough_level2_stop{n}_{sister}.cws"]
+    text += comment(head) + out + [time_at_least(played)]
+    return "\n".join(text) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
@@ -422,6 +487,10 @@ def main():
              "playthrough_level2_resume_brenna": make_resume2("brenna"),
              "playthrough_level2_stop_isolde": make_stop2("isolde"),
              "playthrough_level2_resume_isolde": make_resume2("isolde")}
+    for sister in ("brenna", "isolde"):
+        for n in stopped_after2(sister):
+            made2[f"playthrough_level2_stop{n}_{sister}"] = make_stop_after2(sister, n)
+            made2[f"playthrough_level2_resume{n}_{sister}"] = make_resume_after2(sister, n)
     paths = [(os.path.join(OUT, n + ".cws"), t) for n, t in made.items()]
     paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
     for path, text in paths:
