@@ -206,9 +206,9 @@ HEAD2 = ("The whole of 1932 for the {first} sister, from a saved game at its sta
 ROAD2 = {
     "brenna": "the day shop in its hours and its secret key, the night shop's clock machine "
               "and its raven, the post office's envelope posted and post box A, the "
-              "basement's bells and barrel",
+              "basement's bells and barrel and its found texts",
     "isolde": "the post office's letter and its key and post box A, the night shop's clock "
-              "machine and its raven, the basement's bells and barrel",
+              "machine and its raven, the basement's found texts, its bells and barrel",
 }
 
 
@@ -253,6 +253,10 @@ def basement(sister):
     return after_hub("basement_" + sister)
 
 
+def found_texts(sister):
+    return after_hub("found_texts_" + sister) + LEAVE2
+
+
 # Each sister's steps in her order: (comment, the hub's direction it is played at, counted
 # on from the arrival at 0, so the hub is turned back to reach a smaller one; its room road).
 # The directions facing the rooms: 0 the booth, 1 the clock shop, 2 the post office, 3 the
@@ -263,11 +267,15 @@ STEPS2 = {
                 night_shop),
                ("# The post office: the envelope posted, the receipt.", 2, post_office),
                ("# Post box A: the receipt's digits and her sister's.", 2, post_box_a),
+               ("# The basement's found texts: the rope, the wine, the lizard.", 3,
+                found_texts),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
     "isolde": [("# The post office: her letter and the night shop's key.", 2, post_office),
                ("# Post box A: her sister's digits and the letter's.", 2, post_box_a),
                ("# The night shop, shut at a quarter past twelve: the clock machine.", 1,
                 night_shop),
+               ("# The basement's found texts: the rope, the wine, the lizard.", 3,
+                found_texts),
                ("# The basement: the bells, the barrel and its treasure.", 3, basement)],
 }
 
@@ -318,9 +326,10 @@ def train2(sister, at):
 LEVEL2_KEYS = {
     "brenna": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
                "02.GotLetter", "02.SendLetter", "02.PostBox", "02.Bells", "02.Barrel",
-               "02.Train"],
+               "02.Rope", "02.Wine", "02.Lizzard", "02.Train"],
     "isolde": ["02.Key", "02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven",
-               "02.PostBox", "02.Bells", "02.Barrel", "02.Train"],
+               "02.PostBox", "02.Bells", "02.Barrel", "02.Rope", "02.Wine", "02.Lizzard",
+               "02.Train"],
 }
 
 
@@ -601,6 +610,71 @@ def make_monkey_game(sister):
     return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
 
 
+# Stopped after every other level-2 puzzle too: the first run plays her first steps and ends,
+# the second resumes on its data folder, finds their keys still saved and plays on to 1937.
+# Named after the steps of the first run; the pairs above are the ones after two steps.
+STEP_KEYS2 = {
+    "day_shop": ["02.Key"],
+    "night_shop": ["02.Night", "02.Zoomed", "02.ClockLid", "02.TrappedRaven"],
+    "post_office": {"brenna": ["02.GotLetter", "02.SendLetter"], "isolde": ["02.Key"]},
+    "post_box_a": ["02.PostBox"],
+    "found_texts": ["02.Rope", "02.Wine", "02.Lizzard"],
+    "basement": ["02.Bells", "02.Barrel"],
+}
+
+STEP_NAMES2 = {"day_shop": "the day shop", "night_shop": "the night shop",
+               "post_office": "the post office", "post_box_a": "post box A",
+               "found_texts": "the basement's found texts", "basement": "the basement"}
+
+
+def keys_of2(sister, steps):
+    out = []
+    for _, _, road in steps:
+        keys = STEP_KEYS2[road.__name__]
+        out += keys[sister] if isinstance(keys, dict) else keys
+    return out
+
+
+def names_of2(steps):
+    return ", ".join(STEP_NAMES2[road.__name__] for _, _, road in steps)
+
+
+def stopped_after2(sister):
+    return [n for n in range(1, len(STEPS2[sister]) + 1) if n != SITTINGS2[sister]["steps"]]
+
+
+def make_stop_after2(sister, n):
+    steps = STEPS2[sister][:n]
+    road, at = walk2(sister, steps, 0)
+    out = start2(sister) + road
+    out += [f"expect save {key} true" for key in keys_of2(sister, steps)]
+    out += [f"expect save 02.Dir {at % 48}", "expect savebytes 1024"]
+    head = STOP2_HEAD.format(first="first" if sister == "brenna" else "second",
+                             played=names_of2(steps), sister=sister)
+    head = head.replace(f"resume_{sister}.cws", f"resume{n}_{sister}.cws")
+    text = ["# scene: TitleScreen_New"] + comment(head) + out
+    text.append(time_at_least(waited_in_levels(out, "Level2") + 1))
+    return "\n".join(text) + "\n"
+
+
+def make_resume_after2(sister, n):
+    steps = STEPS2[sister][:n]
+    first, at = walk2(sister, steps, 0)
+    out = ["wait 2", "expect active Resume", "tap on Resume", "expect scene Level2 within 2s",
+           "expect room _02_Hub within 1s", f"expect save 02.Dir {at % 48}", "wait 3s",
+           "# Restored, not played again."]
+    out += [f"expect save {key} true" for key in keys_of2(sister, steps)]
+    road, at = walk2(sister, STEPS2[sister][n:], at)
+    out += road + train2(sister, at) + read_back2(sister)
+    played = waited_in_levels(start2(sister) + first, "Level2") + waited_in_levels(out, "Level2")
+    rest = names_of2(STEPS2[sister][n:])
+    head = RESUME2_HEAD.format(shows=f"what {names_of2(steps)} left is still saved",
+                               rest=rest).replace("from there , ", "from there only ")
+    text = ["# scene: TitleScreen_New", f"# continues: playthrough_level2_stop{n}_{sister}.cws"]
+    text += comment(head) + out + [time_at_least(played)]
+    return "\n".join(text) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = False
@@ -612,6 +686,10 @@ def main():
              "playthrough_level2_resume_brenna": make_resume2("brenna"),
              "playthrough_level2_stop_isolde": make_stop2("isolde"),
              "playthrough_level2_resume_isolde": make_resume2("isolde")}
+    for sister in ("brenna", "isolde"):
+        for n in stopped_after2(sister):
+            made2[f"playthrough_level2_stop{n}_{sister}"] = make_stop_after2(sister, n)
+            made2[f"playthrough_level2_resume{n}_{sister}"] = make_resume_after2(sister, n)
     paths = [(os.path.join(OUT, n + ".cws"), t) for n, t in made.items()]
     paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
     made3 = {"playthrough_level3_brenna": make3("brenna"),

@@ -19,6 +19,9 @@
 #include "interface/main_menu.h"
 #include "levels/level2/barrel_crash.h"
 #include "levels/level2/clock_shop_opening.h"
+#include "levels/level2/house_rope.h"
+#include "levels/level2/hunt_the_lizzard.h"
+#include "levels/level2/puddle_text.h"
 #include "puzzles/grid_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -54,10 +57,11 @@ struct SavedLevel2 {
 };
 
 // The level-2 flags of a game in the middle of 1932: the shop's machine and the basement
-// solved, the letter posted, the grid not yet.
+// solved, its found texts found, the letter posted, the grid not yet.
 const BoolKeys kPlayed = {{"02.Night", true},      {"02.ClockLid", true}, {"02.TrappedRaven", true},
                           {"02.Zoomed", true},     {"02.Key", true},      {"02.GotLetter", true},
                           {"02.SendLetter", true}, {"02.Bells", true},    {"02.Barrel", true},
+                          {"02.Rope", true},       {"02.Wine", true},     {"02.Lizzard", true},
                           {"02.Train", false},     {"Brenna", true}};
 
 SavedLevel2 Reversed() {
@@ -91,6 +95,9 @@ TEST_P(Level2SaveTest, LoadsPlaysAndSavesBackEveryKey) {
   EXPECT_TRUE(SaveSystem::IsBrenna);
   EXPECT_TRUE(ClockShopOpening::HasSecretKey);
   EXPECT_TRUE(BarrelCrash::OpenBottom);
+  EXPECT_TRUE(HouseRope::HasFallen);
+  EXPECT_TRUE(PuddleText::Spilled);
+  EXPECT_TRUE(HuntTheLizzard::Trapped);
   EXPECT_FALSE(GridManager::SolvedLevel2);
   EXPECT_EQ(Hub02::FacingDir, 3);
 
@@ -142,6 +149,9 @@ TEST_P(Level2SaveTest, LoadsPlaysAndSavesBackEveryKey) {
   SaveSystem::Load(false);
   EXPECT_TRUE(GridManager::SolvedLevel2);
   EXPECT_TRUE(BarrelCrash::OpenBottom);
+  EXPECT_TRUE(HouseRope::HasFallen);
+  EXPECT_TRUE(PuddleText::Spilled);
+  EXPECT_TRUE(HuntTheLizzard::Trapped);
   EXPECT_EQ(Hub02::FacingDir, 4);
 }
 
