@@ -3,9 +3,6 @@
 // other sister's furnishing does not hold it, so the players must tell each other.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
 #include "scenes/scene_list.h"
+#include "tests/scenes/clue_table.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -30,49 +28,20 @@ struct ClueRow {
   std::string puzzle, object, textId, sister;
 };
 
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(" `");
-  const auto last = s.find_last_not_of(" `");
-  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
 // The rows of the table in docs/level2_clues.md (the checkout's docs beside its assets).
 std::vector<ClueRow> ReadTable() {
-  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  std::ifstream in(std::string(assets ? assets : "assets") + "/../docs/level2_clues.md");
   std::vector<ClueRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("| ", 0) != 0 || line.find("---") != std::string::npos) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(line.substr(1));
-    std::string cell;
-    while (std::getline(cellStream, cell, '|')) cells.push_back(Trim(cell));
-    if (cells.size() < 6 || cells[0] == "Puzzle") continue;
+  for (const std::vector<std::string>& cells : ReadClueTable("level2_clues.md")) {
     rows.push_back({cells[0], cells[2], cells[3], cells[4]});
   }
   return rows;
-}
-
-Room* RoomOf(GameObject* go) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (Room* room = t->gameObject()->GetComponent<Room>()) return room;
-  }
-  return nullptr;
-}
-
-bool IsUnder(GameObject* go, GameObject* ancestor) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (t->gameObject() == ancestor) return true;
-  }
-  return false;
 }
 
 // A row's "Text ID" of the form sprite `name`: a clue carried by the sprite so named.
 std::string SpriteOf(const std::string& textId) {
   const std::string prefix = "sprite";
   if (textId.rfind(prefix, 0) != 0) return "";
-  return Trim(textId.substr(prefix.size()));
+  return ClueTrim(textId.substr(prefix.size()));
 }
 
 bool ShowsSprite(GameObject* go, const std::string& sprite) {
