@@ -2,6 +2,8 @@
 
 // The clue tables in docs/ (docs/levelN_clues.md) as the clue tests read them, and the
 // lookups every one of those tests makes on the built level.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,28 @@ inline bool IsUnder(engine::GameObject* go, engine::GameObject* ancestor) {
     if (t->gameObject() == ancestor) return true;
   }
   return false;
+}
+
+// The furnishing of `sister` ("Brenna" or "Isolde") in the room around `clue`, and the other
+// sister's, for a clue the table gives to one sister only.
+struct SisterFurnishings {
+  engine::GameObject* own = nullptr;
+  engine::GameObject* other = nullptr;
+};
+
+// Fails fatally (check with ASSERT_NO_FATAL_FAILURE) unless `clue` stands in a room with both
+// furnishings; expects it in `sister`'s.
+inline void FindFurnishings(engine::GameObject* clue, const std::string& sister,
+                            SisterFurnishings& out) {
+  ASSERT_TRUE(sister == "Brenna" || sister == "Isolde") << sister;
+  ASSERT_NE(clue, nullptr);
+  Room* room = RoomOf(clue);
+  ASSERT_NE(room, nullptr) << "a clue stands in a room";
+  out.own = (sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
+  out.other = (sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
+  ASSERT_NE(out.own, nullptr);
+  ASSERT_NE(out.other, nullptr);
+  EXPECT_TRUE(IsUnder(clue, out.own)) << "in " << sister << "'s furnishing";
 }
 
 }  // namespace game::testing

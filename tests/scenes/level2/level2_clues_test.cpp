@@ -86,16 +86,9 @@ TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   ASSERT_GE(rows.size(), 17u) << "the table in docs/level2_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
-    ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
     GameObject* clue = app::FindObjectIncludingHidden(row.object);
-    ASSERT_NE(clue, nullptr);
-    Room* room = RoomOf(clue);
-    ASSERT_NE(room, nullptr) << "a clue stands in a room";
-    GameObject* own = (row.sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
-    GameObject* other = (row.sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
-    ASSERT_NE(own, nullptr);
-    ASSERT_NE(other, nullptr);
-    EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
+    SisterFurnishings furnishings;
+    ASSERT_NO_FATAL_FAILURE(FindFurnishings(clue, row.sister, furnishings));
     if (const std::string sprite = SpriteOf(row.textId); !sprite.empty()) {
       EXPECT_TRUE(ShowsSprite(clue, sprite)) << "shows " << sprite;
     } else if (!row.textId.empty()) {
@@ -104,7 +97,7 @@ TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
       EXPECT_EQ(text->ID, row.textId);
       EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
     }
-    EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+    EXPECT_EQ(CountClues(furnishings.other, clue->name(), row.textId), 0) << "not in the other's";
   }
 }
 

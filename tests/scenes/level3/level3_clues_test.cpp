@@ -68,23 +68,16 @@ TEST_F(Level3CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   ASSERT_GE(rows.size(), 4u) << "the table in docs/level3_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
-    ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
     GameObject* clue = app::FindObjectIncludingHidden(row.object);
-    ASSERT_NE(clue, nullptr);
-    Room* room = RoomOf(clue);
-    ASSERT_NE(room, nullptr) << "a clue stands in a room";
-    GameObject* own = (row.sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
-    GameObject* other = (row.sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
-    ASSERT_NE(own, nullptr);
-    ASSERT_NE(other, nullptr);
-    EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
+    SisterFurnishings furnishings;
+    ASSERT_NO_FATAL_FAILURE(FindFurnishings(clue, row.sister, furnishings));
     if (!row.textId.empty()) {
       const XmlText* text = clue->GetComponent<XmlText>();
       ASSERT_NE(text, nullptr);
       EXPECT_EQ(text->ID, row.textId);
       EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
     }
-    EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+    EXPECT_EQ(CountClues(furnishings.other, clue->name(), row.textId), 0) << "not in the other's";
   }
 }
 
