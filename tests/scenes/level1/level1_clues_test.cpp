@@ -4,9 +4,6 @@
 // so the players must tell each other.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
 #include "scenes/scene_list.h"
+#include "tests/scenes/clue_table.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -33,39 +31,17 @@ struct ClueRow {
   std::string puzzle, carrier, kind, value, sees;
 };
 
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(" `");
-  const auto last = s.find_last_not_of(" `");
-  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
 // The rows of the table in docs/level1_clues.md (the checkout's docs beside its assets);
 // "Shows" reads "sprite NAME", "text ID" or "label TEXT".
 std::vector<ClueRow> ReadTable() {
-  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  std::ifstream in(std::string(assets ? assets : "assets") + "/../docs/level1_clues.md");
   std::vector<ClueRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("| ", 0) != 0 || line.find("---") != std::string::npos) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(line.substr(1));
-    std::string cell;
-    while (std::getline(cellStream, cell, '|')) cells.push_back(Trim(cell));
-    if (cells.size() < 6 || cells[0] == "Puzzle") continue;
+  for (const std::vector<std::string>& cells : ReadClueTable("level1_clues.md")) {
     const std::size_t space = cells[3].find(' ');
     rows.push_back({cells[0], cells[2], cells[3].substr(0, space),
-                    space == std::string::npos ? "" : Trim(cells[3].substr(space + 1)), cells[4]});
+                    space == std::string::npos ? "" : ClueTrim(cells[3].substr(space + 1)),
+                    cells[4]});
   }
   return rows;
-}
-
-// The nearest room above the object.
-Room* RoomOf(GameObject* go) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (Room* room = t->gameObject()->GetComponent<Room>()) return room;
-  }
-  return nullptr;
 }
 
 // Whether the object, as shown now, carries the row's value.

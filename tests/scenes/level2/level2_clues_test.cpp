@@ -3,9 +3,6 @@
 // other sister's furnishing does not hold it, so the players must tell each other.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "interface/text/xml_read.h"
 #include "interface/text/xml_text.h"
 #include "scenes/scene_list.h"
+#include "tests/scenes/clue_table.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -30,49 +28,20 @@ struct ClueRow {
   std::string puzzle, object, textId, sister;
 };
 
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(" `");
-  const auto last = s.find_last_not_of(" `");
-  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
 // The rows of the table in docs/level2_clues.md (the checkout's docs beside its assets).
 std::vector<ClueRow> ReadTable() {
-  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  std::ifstream in(std::string(assets ? assets : "assets") + "/../docs/level2_clues.md");
   std::vector<ClueRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("| ", 0) != 0 || line.find("---") != std::string::npos) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(line.substr(1));
-    std::string cell;
-    while (std::getline(cellStream, cell, '|')) cells.push_back(Trim(cell));
-    if (cells.size() < 6 || cells[0] == "Puzzle") continue;
+  for (const std::vector<std::string>& cells : ReadClueTable("level2_clues.md")) {
     rows.push_back({cells[0], cells[2], cells[3], cells[4]});
   }
   return rows;
-}
-
-Room* RoomOf(GameObject* go) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (Room* room = t->gameObject()->GetComponent<Room>()) return room;
-  }
-  return nullptr;
-}
-
-bool IsUnder(GameObject* go, GameObject* ancestor) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (t->gameObject() == ancestor) return true;
-  }
-  return false;
 }
 
 // A row's "Text ID" of the form sprite `name`: a clue carried by the sprite so named.
 std::string SpriteOf(const std::string& textId) {
   const std::string prefix = "sprite";
   if (textId.rfind(prefix, 0) != 0) return "";
-  return Trim(textId.substr(prefix.size()));
+  return ClueTrim(textId.substr(prefix.size()));
 }
 
 bool ShowsSprite(GameObject* go, const std::string& sprite) {
@@ -117,16 +86,9 @@ TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   ASSERT_GE(rows.size(), 17u) << "the table in docs/level2_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
-    ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
     GameObject* clue = app::FindObjectIncludingHidden(row.object);
-    ASSERT_NE(clue, nullptr);
-    Room* room = RoomOf(clue);
-    ASSERT_NE(room, nullptr) << "a clue stands in a room";
-    GameObject* own = (row.sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
-    GameObject* other = (row.sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
-    ASSERT_NE(own, nullptr);
-    ASSERT_NE(other, nullptr);
-    EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
+    SisterFurnishings furnishings;
+    ASSERT_NO_FATAL_FAILURE(FindFurnishings(clue, row.sister, furnishings));
     if (const std::string sprite = SpriteOf(row.textId); !sprite.empty()) {
       EXPECT_TRUE(ShowsSprite(clue, sprite)) << "shows " << sprite;
     } else if (!row.textId.empty()) {
@@ -135,7 +97,7 @@ TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
       EXPECT_EQ(text->ID, row.textId);
       EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
     }
-    EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+    EXPECT_EQ(CountClues(furnishings.other, clue->name(), row.textId), 0) << "not in the other's";
   }
 }
 

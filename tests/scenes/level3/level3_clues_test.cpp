@@ -3,9 +3,6 @@
 // it, so the players must tell each other.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "levels/level3/world_lamps.h"
 #include "scenes/level3/postoffice03_room.h"
 #include "scenes/scene_list.h"
+#include "tests/scenes/clue_table.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -32,43 +30,13 @@ struct ClueRow {
   std::string puzzle, object, textId, sister;
 };
 
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(" `");
-  const auto last = s.find_last_not_of(" `");
-  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
 // The rows of the table in docs/level3_clues.md (the checkout's docs beside its assets).
 std::vector<ClueRow> ReadTable() {
-  const char* assets = std::getenv("CLOCKWORLD_ASSETS_DIR");
-  std::ifstream in(std::string(assets ? assets : "assets") + "/../docs/level3_clues.md");
   std::vector<ClueRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("| ", 0) != 0 || line.find("---") != std::string::npos) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(line.substr(1));
-    std::string cell;
-    while (std::getline(cellStream, cell, '|')) cells.push_back(Trim(cell));
-    if (cells.size() < 6 || cells[0] == "Puzzle") continue;
+  for (const std::vector<std::string>& cells : ReadClueTable("level3_clues.md")) {
     rows.push_back({cells[0], cells[2], cells[3], cells[4]});
   }
   return rows;
-}
-
-// The nearest room above the object.
-Room* RoomOf(GameObject* go) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (Room* room = t->gameObject()->GetComponent<Room>()) return room;
-  }
-  return nullptr;
-}
-
-bool IsUnder(GameObject* go, GameObject* ancestor) {
-  for (Transform* t = go->transform(); t; t = t->parent()) {
-    if (t->gameObject() == ancestor) return true;
-  }
-  return false;
 }
 
 // Objects named `name` anywhere below `root` whose text (if `textId` is given) is that one.
@@ -100,23 +68,16 @@ TEST_F(Level3CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   ASSERT_GE(rows.size(), 4u) << "the table in docs/level3_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
-    ASSERT_TRUE(row.sister == "Brenna" || row.sister == "Isolde") << row.sister;
     GameObject* clue = app::FindObjectIncludingHidden(row.object);
-    ASSERT_NE(clue, nullptr);
-    Room* room = RoomOf(clue);
-    ASSERT_NE(room, nullptr) << "a clue stands in a room";
-    GameObject* own = (row.sister == "Brenna" ? room->brennaPrefab : room->isoldePrefab).get();
-    GameObject* other = (row.sister == "Brenna" ? room->isoldePrefab : room->brennaPrefab).get();
-    ASSERT_NE(own, nullptr);
-    ASSERT_NE(other, nullptr);
-    EXPECT_TRUE(IsUnder(clue, own)) << "in " << row.sister << "'s furnishing";
+    SisterFurnishings furnishings;
+    ASSERT_NO_FATAL_FAILURE(FindFurnishings(clue, row.sister, furnishings));
     if (!row.textId.empty()) {
       const XmlText* text = clue->GetComponent<XmlText>();
       ASSERT_NE(text, nullptr);
       EXPECT_EQ(text->ID, row.textId);
       EXPECT_NE(XmlRead::GetText(row.textId), XmlRead::kNoText) << "in the text table";
     }
-    EXPECT_EQ(CountClues(other, clue->name(), row.textId), 0) << "not in the other's";
+    EXPECT_EQ(CountClues(furnishings.other, clue->name(), row.textId), 0) << "not in the other's";
   }
 }
 

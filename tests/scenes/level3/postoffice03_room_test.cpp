@@ -6,59 +6,26 @@
 #include <string>
 
 #include "app/engine_commands.h"
-#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/pointer_target.h"
-#include "engine/screen/screen.h"
 #include "framework/core/sister_set.h"
-#include "framework/input/controll.h"
 #include "framework/rooms/room_manager.h"
 #include "puzzles/combination_manager.h"
 #include "scenes/scene_list.h"
-#include "tests/support/engine_test.h"
+#include "tests/scenes/level3/level3_room_fixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-Collider* CastHit(Vector2 screen) {
-  Ray ray = Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
-  for (const char* name : Controll::castLayers) {
-    const int layer = LayerMask::NameToLayer(name);
-    if (layer < 0) continue;
-    RaycastHit hit;
-    if (Physics::Raycast(ray, hit, 10000.0f, LayerMask::MaskOf(layer))) return hit.collider;
-  }
-  return nullptr;
-}
-
-class PostOffice03RoomTest : public test::EngineTest {
+class PostOffice03RoomTest : public Level3RoomTest {
  protected:
+  PostOffice03RoomTest() : Level3RoomTest("RoomManager/PostOffice03/") {}
   void Enter(bool brenna) {
-    SisterSet::SetBrenna(brenna);
-    RegisterScenes();
-    LoadSceneNow("Level3");
-    StepFrames(2);
-    RoomManager::Inst()->ActivateRoom(Room::Name::_03_PostOffice);
-    // Where the hub's door leaves the camera rig.
-    GameObject::Find("CamRig")->transform()->SetLocalPosition({0, 0, 24});
-    StepFrames(2);
-  }
-  void ExpectHit(const std::string& path) {
-    GameObject* go = app::FindObjectIncludingHidden("RoomManager/PostOffice03/" + path);
-    ASSERT_NE(go, nullptr) << path;
-    Collider* own = go->GetComponent<Collider>();
-    ASSERT_NE(own, nullptr) << path;
-    Vector2 p;
-    ASSERT_TRUE(PointerTarget::ScreenPointOf(go, p)) << path;
-    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < Screen::width() && p.y < Screen::height())
-        << path << " is off screen at " << p.x << ", " << p.y;
-    EXPECT_EQ(CastHit(p), own) << path;
+    LoadLevel3(brenna);
+    EnterRoom(Room::Name::_03_PostOffice);
   }
 };
 

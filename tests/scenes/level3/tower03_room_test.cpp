@@ -6,17 +6,11 @@
 #include <string>
 
 #include "app/engine_commands.h"
-#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/pointer_target.h"
-#include "engine/screen/screen.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/core/sister_set.h"
-#include "framework/input/controll.h"
 #include "framework/rooms/room_change_trigger.h"
 #include "framework/rooms/room_manager.h"
 #include "levels/level3/bottle_fill.h"
@@ -25,41 +19,21 @@
 #include "levels/level3/world_lamp_manager.h"
 #include "scenes/level3/tower03_room.h"
 #include "scenes/scene_list.h"
-#include "tests/support/engine_test.h"
+#include "tests/scenes/level3/level3_room_fixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-Collider* CastHit(Vector2 screen) {
-  Ray ray = Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
-  for (const char* name : Controll::castLayers) {
-    const int layer = LayerMask::NameToLayer(name);
-    if (layer < 0) continue;
-    RaycastHit hit;
-    if (Physics::Raycast(ray, hit, 10000.0f, LayerMask::MaskOf(layer))) return hit.collider;
-  }
-  return nullptr;
-}
-
-class Tower03RoomTest : public test::EngineTest {
+class Tower03RoomTest : public Level3RoomTest {
  protected:
   void TearDown() override {
     WorldLampManager::GateOpened = false;
     EngineTest::TearDown();
   }
-  void Load(bool brenna) {
-    SisterSet::SetBrenna(brenna);
-    RegisterScenes();
-    LoadSceneNow("Level3");
-    StepFrames(2);
-  }
-  void Enter() {
-    RoomManager::Inst()->ActivateRoom(Room::Name::_03_Tower);
-    GameObject::Find("CamRig")->transform()->SetLocalPosition({0, 0, 24});
-    StepFrames(2);
-  }
+  void Load(bool brenna) { LoadLevel3(brenna); }
+  void Enter() { EnterRoom(Room::Name::_03_Tower); }
   void PutCamera(float height) {
     Tower03* tower = GameObject::Find("RoomManager/Tower03")->GetComponent<Tower03>();
     // As though every ladder below were down.
@@ -69,17 +43,12 @@ class Tower03RoomTest : public test::EngineTest {
     cam->SetLocalPosition({at.x, height, at.z});
     StepFrames(1);
   }
-  void ExpectHit(const std::string& path) {
+  // Set active first, then hit through the main camera.
+  void ExpectShownHit(const std::string& path) {
     GameObject* go = app::FindObjectIncludingHidden(path);
     ASSERT_NE(go, nullptr) << path;
     go->SetActive(true);
-    Collider* own = go->GetComponent<Collider>();
-    ASSERT_NE(own, nullptr) << path;
-    Vector2 p;
-    ASSERT_TRUE(PointerTarget::ScreenPointOf(go, p)) << path;
-    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < Screen::width() && p.y < Screen::height())
-        << path << " is off screen at " << p.x << ", " << p.y;
-    EXPECT_EQ(CastHit(p), own) << path;
+    ExpectHitThroughMainCamera(go, path);
   }
 };
 
@@ -121,10 +90,10 @@ TEST_F(Tower03RoomTest, EveryLadderAndTheJarAreHitOnTheirFloorOnBothDevices) {
         std::string("RoomManager/Tower03/") + (brenna ? "Brenna" : "Isolde") + "/Ladders/";
     for (int i = 0; i < 4; ++i) {
       PutCamera(TowerHeights::kFloor * static_cast<float>(i));
-      ExpectHit(chain + "TowerLadder" + std::to_string(i + 1));
+      ExpectShownHit(chain + "TowerLadder" + std::to_string(i + 1));
     }
     PutCamera(TowerHeights::kTop);
-    ExpectHit("RoomManager/Tower03/FinalJar");
+    ExpectShownHit("RoomManager/Tower03/FinalJar");
     auto* jar = GameObject::Find("RoomManager/Tower03/FinalJar")->GetComponent<BottleFill>();
     ASSERT_NE(jar, nullptr);
     ASSERT_NE(jar->timeScreen.get(), nullptr);

@@ -6,49 +6,29 @@
 #include <string>
 
 #include "app/engine_commands.h"
-#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/pointer_target.h"
-#include "engine/screen/screen.h"
 #include "framework/cameras/move_camera_swipe.h"
 #include "framework/clock/clock.h"
-#include "framework/input/controll.h"
 #include "levels/level3/gate_lights.h"
 #include "levels/level3/world_lamp_manager.h"
 #include "levels/level3/world_lamps.h"
 #include "scenes/level3/world_lamps_piece.h"
 #include "scenes/scene_list.h"
-#include "tests/support/engine_test.h"
+#include "tests/scenes/level3/level3_room_fixture.h"
 
 namespace game::testing {
 namespace {
 
 using namespace engine;
 
-Collider* CastHit(Vector2 screen) {
-  Ray ray = Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
-  for (const char* name : Controll::castLayers) {
-    const int layer = LayerMask::NameToLayer(name);
-    if (layer < 0) continue;
-    RaycastHit hit;
-    if (Physics::Raycast(ray, hit, 10000.0f, LayerMask::MaskOf(layer))) return hit.collider;
-  }
-  return nullptr;
-}
-
 std::string LampName(int n) { return std::string(n < 10 ? "Lamp0" : "Lamp") + std::to_string(n); }
 
-class WorldLampsSceneTest : public test::EngineTest {
+class WorldLampsSceneTest : public Level3RoomTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    RegisterScenes();
-    LoadSceneNow("Level3");
-    StepFrames(2);
+    Level3RoomTest::SetUp();
+    LoadLevel3();
     turn = GameObject::Find("RoomManager/Hub03/Turn");
     ASSERT_NE(turn, nullptr);
   }
@@ -94,15 +74,7 @@ TEST_F(WorldLampsSceneTest, EachLampIsHitThroughTheCameraWhenItsBuildingFaces) {
   for (int quarter = 0; quarter < 4; ++quarter) {
     Face(quarter);
     for (int slot = 0; slot < 6; ++slot) {
-      const std::string name = LampName(quarter * 6 + slot + 1);
-      SCOPED_TRACE(name);
-      GameObject* go = app::FindObjectIncludingHidden("RoomManager/Hub03/Turn/Lamps/" + name);
-      ASSERT_NE(go, nullptr);
-      Vector2 p;
-      ASSERT_TRUE(PointerTarget::ScreenPointOf(go, p));
-      EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < Screen::width() && p.y < Screen::height())
-          << p.x << ", " << p.y;
-      EXPECT_EQ(CastHit(p), go->GetComponent<Collider>());
+      ExpectHit("RoomManager/Hub03/Turn/Lamps/" + LampName(quarter * 6 + slot + 1));
     }
   }
 }
