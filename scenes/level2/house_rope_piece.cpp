@@ -34,6 +34,7 @@ HouseRope* BuildHouseRopePiece(SceneBuilder& b, GameObject* parent, const FoundT
   auto* houseRope = rope.Add<HouseRope>();
   // Each joint hangs from the one above it, so the fallen rope lies by its first turn.
   GameObject* above = rope.get();
+  GameObject* end = nullptr;
   Rigidbody2D* aboveBody = nullptr;
   for (int i = 0; i < kJoints; ++i) {
     SceneNode joint = SceneNode(b, above).Child("RopeJoint" + std::to_string(i));
@@ -48,6 +49,7 @@ HouseRope* BuildHouseRopePiece(SceneBuilder& b, GameObject* parent, const FoundT
         r.useGravity = false;
       });
       joint.Add<BoxCollider>([](BoxCollider& c) { c.size = {0.2f, 0.2f, 0.2f}; });
+      end = joint.get();
     }
     houseRope->joints.emplace_back(joint->transform());
     above = joint.get();
@@ -78,7 +80,8 @@ HouseRope* BuildHouseRopePiece(SceneBuilder& b, GameObject* parent, const FoundT
 
   SceneNode floor = b.Object("RopeFloor", parent).At({kRopeAt.x, s.floorY - 0.1f, s.wallZ});
   floor.Add<BoxCollider2D>([](BoxCollider2D& c) { c.size = {6, 0.2f}; });
-  // Only the fallen end reaches it: the lizard's runs stay left of it.
+  // Only the fallen end reaches it: the lizard's runs stay left of it. It lies on the
+  // barrel's floor, so it feels nothing but the end.
   SceneNode zone = b.Object("RopeZone", parent).At({kRopeAt.x, s.floorY + 0.3f, s.wallZ});
   zone.Layer("Ignore Raycast").Add<BoxCollider>([](BoxCollider& c) {
     c.isTrigger = true;
@@ -87,6 +90,7 @@ HouseRope* BuildHouseRopePiece(SceneBuilder& b, GameObject* parent, const FoundT
   zone.Add<TriggerActivateSound>([&](TriggerActivateSound& t) {
     t.baseMan = s.counter;
     t.triggerSound = "event_chimes";
+    t.feels = end;
   });
   return houseRope;
 }

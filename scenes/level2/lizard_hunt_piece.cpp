@@ -119,6 +119,7 @@ HuntTheLizzard* BuildLizardHuntPiece(SceneBuilder& b, GameObject* parent,
   auto* cageAnim = cage.Add<Animator>([](Animator& a) { a.SetController(CageController()); });
   SceneNode entry = cage.Child("CageEntry").At({0.45f, -0.1f, 0});
   SceneNode inside = cage.Child("CageInside").At({0, 0, 0});
+  // The barrel's pieces fly past the cage: it feels only the lizard.
   SceneNode zone = cage.Child("TrackZone");
   zone.Layer("Ignore Raycast").Add<BoxCollider>([](BoxCollider& c) {
     c.isTrigger = true;
@@ -127,6 +128,7 @@ HuntTheLizzard* BuildLizardHuntPiece(SceneBuilder& b, GameObject* parent,
   zone.Add<TriggerActivateSound>([&](TriggerActivateSound& t) {
     t.baseMan = s.counter;
     t.triggerSound = "event_chimes";
+    t.feels = lizard->gameObject();
   });
 
   return hunt.Add<HuntTheLizzard>([&](HuntTheLizzard& h) {

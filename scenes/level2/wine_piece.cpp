@@ -87,6 +87,7 @@ PuddleText* BuildWinePiece(SceneBuilder& b, GameObject* parent, const FoundTexts
   });
 
   // The puddle's left end grows into its zone as it spreads, away from the lizard's runs.
+  // The cork, the floor and a barrel piece lie there too, so it feels only the puddle.
   SceneNode zone = b.Object("WineZone", parent).At({kBarrelX + 0.7f, s.floorY + 0.05f, s.wallZ});
   zone.Layer("Ignore Raycast").Add<BoxCollider>([](BoxCollider& c) {
     c.isTrigger = true;
@@ -95,6 +96,7 @@ PuddleText* BuildWinePiece(SceneBuilder& b, GameObject* parent, const FoundTexts
   zone.Add<TriggerActivateSound>([&](TriggerActivateSound& t) {
     t.baseMan = s.counter;
     t.triggerSound = "event_chimes";
+    t.feels = puddle.get();
   });
   return wine;
 }

@@ -45,5 +45,36 @@ TEST_F(TurnTest, ABasementFindSoundsShowsCountsOnceAndTheZoneGoes) {
   EXPECT_FALSE(ref);
 }
 
+// A zone that feels one object counts it, or a part of it, and lets the rest pass.
+TEST_F(TurnTest, ABasementZoneThatFeelsOneObjectCountsNothingElse) {
+  BasementTextManager* counter = nullptr;
+  GameObject* floor = nullptr;
+  GameObject* part = nullptr;
+  BuildPiece([&](SceneBuilder& b) {
+    counter = b.Object("Basement").Add<BasementTextManager>();
+    SceneNode own = b.Object("RopeEnd").At({0, 5, 0});
+    SceneNode tip = own.Child("Tip");
+    tip.Add<SphereCollider>([](SphereCollider& c) { c.radius = 0.1f; });
+    part = tip;
+    SceneNode z = b.Object("FoundZone");
+    z.Add<BoxCollider>([](BoxCollider& c) { c.isTrigger = true; });
+    z.Add<TriggerActivateSound>([&](TriggerActivateSound& t) {
+      t.baseMan = counter;
+      t.triggerSound = "event_chimes";
+      t.feels = own.get();
+    });
+    SceneNode f = b.Object("Floor").At({0, -0.4f, 0});
+    f.Add<BoxCollider>([](BoxCollider& c) { c.size = {6, 0.5f, 4}; });
+    floor = f;
+  });
+  StepFrames(2);
+  EXPECT_EQ(counter->currText, 0) << floor->name() << " lies in the zone";
+  EXPECT_TRUE(soundtest::PostedEvents().empty());
+  part->transform()->SetPosition({0, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(counter->currText, 1);
+  EXPECT_EQ(soundtest::PostedEvents(), (std::vector<std::string>{"event_chimes@FoundZone"}));
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -8,9 +8,13 @@
 #include "app/engine_commands.h"
 #include "engine/audio/aurix.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/text/typeset.h"
 #include "framework/cameras/vertical_swipe_cam.h"
 #include "framework/core/sister_set.h"
+#include "framework/rooms/room_manager.h"
+#include "levels/level2/barrel_crash.h"
+#include "levels/level2/basement_text_manager.h"
 #include "levels/level2/house02.h"
 #include "levels/level2/house_rope.h"
 #include "levels/level2/hunt_the_lizzard.h"
@@ -72,6 +76,59 @@ TEST_F(House02RoomTest, EachFurnishingHoldsItsFoundTextsAndTheirFlight) {
     EXPECT_NE(flight->lizzard->swipeCam.get(), nullptr);
   }
 }
+
+// The found-text zones count only what they are there for: neither the floor nor the cork
+// they lie by, nor the barrel's pieces flying off, light the glows before the texts are
+// found; the three texts then chime once. One sister a case: the found flags are statics.
+class FoundTextZonesTest : public House02RoomTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FoundTextZonesTest, OnlyTheFoundTextsLightTheGlows) {
+  const bool brenna = GetParam();
+  SisterSet::SetBrenna(brenna);
+  LoadSceneNow("Level2");
+  RoomManager::ChangeRoom(Room::Name::_02_Hub, Room::Name::_02_House);
+  StepSeconds(3);
+  const std::string at = std::string("House02/") + (brenna ? "Brenna" : "Isolde") + "/";
+  engine::GameObject* counterObject = app::FindObjectIncludingHidden(at + "TextCounter");
+  ASSERT_NE(counterObject, nullptr);
+  auto* counter = counterObject->GetComponent<BasementTextManager>();
+  ASSERT_NE(counter, nullptr);
+  auto tap = [&](const std::string& name) {
+    engine::GameObject* go = app::FindObjectIncludingHidden(at + name);
+    ASSERT_NE(go, nullptr) << name;
+    engine::Vector2 p;
+    ASSERT_TRUE(app::AimThroughOwnCamera(go, p)) << name;
+    engine::InputDriver::Tap(p);
+    StepFrames(2);
+  };
+  EXPECT_EQ(counter->currText, 0) << "entering";
+
+  for (int i = 0; i < 40; ++i) {
+    tap("Barrel/Turn/BarrelBody");
+    StepSeconds(0.2f);
+  }
+  StepSeconds(8);
+  ASSERT_TRUE(BarrelCrash::OpenBottom);
+  EXPECT_EQ(counter->currText, 0) << "the barrel broken";
+
+  engine::Aurix::ClearCalls();
+  tap("Rope/RopeTap");
+  StepSeconds(1.5f);
+  tap("WineBarrel/Cork");
+  StepSeconds(1.5f);
+  tap("VaseA");
+  StepSeconds(3);
+  tap("VaseB");
+  StepSeconds(12);
+  EXPECT_EQ(counter->currText, 4) << "the three texts found";
+  EXPECT_EQ(Count("event_chimes"), 3);
+  EXPECT_EQ(Count("gen_positive"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sisters, FoundTextZonesTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? "Brenna" : "Isolde";
+                         });
 
 }  // namespace
 }  // namespace game::testing
