@@ -551,6 +551,68 @@ def make3(sister):
 
 
 
+# The game over two sittings in 1937: the first run, from a saved game at the level's start,
+# plays the clock shop's generator and ends with it saved; the second, on its data folder,
+# resumes from the title and plays on to the credits. The first run starts at no time played,
+# so the tower clock does not strike; the jar is filled half a minute into a minute.
+STOP3_HEAD = ("The resume road of 1937, first run: a saved game of the {first} sister at the "
+              "start of the level, with no time played, plays the clock shop's generator, "
+              "and the run ends there, with it saved. playthrough_level3_resume_{sister}.cws "
+              "is the next run. Made from the room scripts by tools/make_playthrough.py; run "
+              "that after changing them.")
+
+RESUME3_HEAD = ("The resume road of 1937, second run, on the first run's data folder: the title "
+                "offers to resume, the game starts in the hub facing the clock shop with the "
+                "generator still saved; from there the shelves, the house, the post office, "
+                "the lamps and the gate, the save read back, the tower, the jar and \"TheEnd\" "
+                "with the minutes the save holds, the credits and the title. Made from the room "
+                "scripts by tools/make_playthrough.py; run that after changing them.")
+
+
+def first_part3(sister):
+    out = []
+    for note, goal, road in STEPS3[sister][:1]:
+        out += ["wait 2s"] + turn3(goal) + [note] + road(sister)
+    return out
+
+
+def make_stop3(sister):
+    out = start3(sister, 0) + first_part3(sister)
+    out += ["expect save 03.Generator true", "expect save 03.Dir 1", "expect savebytes 1024"]
+    out.append(time_at_least(waited_in_levels(out, "Level3")))
+    head = STOP3_HEAD.format(first="first" if sister == "brenna" else "second", sister=sister)
+    return "\n".join(["# scene: TitleScreen_New"] + comment(head) + out) + "\n"
+
+
+def make_resume3(sister):
+    first = start3(sister, 0) + first_part3(sister)
+    out = ["wait 2", "expect active Resume", "tap on Resume", "expect scene Level3 within 3s",
+           "expect room _03_Hub within 2s", "expect save 03.Dir 1",
+           "expect save 03.Generator true", "wait 2s", "# Restored, not played again."]
+    at = 1
+    for note, goal, road in STEPS3[sister][1:]:
+        out.append("wait 2s" if at != goal else "wait 3s")
+        while at != goal:
+            back = goal < at
+            at += -1 if back else 1
+            out += turn3(at, back)
+        out += [note] + road(sister)
+    out += read_back3(sister)
+    played = waited_in_levels(first, "Level3") + waited_in_levels(out, "Level3")
+    out.append(time_at_least(played))
+    tower = end3(sister, 0)
+    to_tower = ["expect scene Level3"] + tower[: index(tower, "tap on FinalJar")]
+    to_jar = played + waited_in_levels(to_tower, "Level3")
+    pause = (30 - int(to_jar) - SLACK3[sister]) % 60
+    out += ["# Half a minute into a minute at the jar.", f"wait {pause}s"]
+    minutes = (int(to_jar) + SLACK3[sister] + pause) // 60
+    out += [line for line in end3(sister, minutes) if "tower_chime_light" not in line]
+    head = RESUME3_HEAD
+    text = ["# scene: TitleScreen_New", f"# continues: playthrough_level3_stop_{sister}.cws"]
+    return "\n".join(text + comment(head) + out) + "\n"
+
+
+
 # The whole game of each sister in one run, from a fresh data folder: the level parts
 # joined, 1927's ending on the arrival in "Level2", 1932's on the arrival in "Level3".
 OUT_GAME = os.path.join(SCRIPTS, "game")
@@ -694,6 +756,9 @@ def main():
     paths += [(os.path.join(OUT2, n + ".cws"), t) for n, t in made2.items()]
     made3 = {"playthrough_level3_brenna": make3("brenna"),
              "playthrough_level3_isolde": make3("isolde")}
+    for sister in ("brenna", "isolde"):
+        made3[f"playthrough_level3_stop_{sister}"] = make_stop3(sister)
+        made3[f"playthrough_level3_resume_{sister}"] = make_resume3(sister)
     paths += [(os.path.join(OUT3, n + ".cws"), t) for n, t in made3.items()]
     made_game = {"playthrough_game_brenna": make_game("brenna"),
                  "playthrough_game_isolde": make_game("isolde"),
