@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/platform/binary_io.h"
 #include "engine/platform/file.h"
 #include "framework/core/sister_set.h"
 #include "framework/rooms/hub02.h"
@@ -23,6 +21,7 @@
 #include "levels/level2/hunt_the_lizzard.h"
 #include "levels/level2/puddle_text.h"
 #include "puzzles/grid_manager.h"
+#include "tests/framework/save/save_image.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -31,24 +30,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using BoolKeys = std::vector<std::pair<std::string, bool>>;
 using IntKeys = std::vector<std::pair<std::string, std::int32_t>>;
-
-// A file as the game stores it: the two tables, the used bytes scrambled.
-Bytes FileOf(const BoolKeys& bools, const IntKeys& ints) {
-  Bytes bytes(SaveSystem::kFileSize, 0);
-  engine::BinaryWriter w{std::span<std::uint8_t>(bytes)};
-  w.WriteInt32(static_cast<std::int32_t>(bools.size()));
-  for (const auto& [k, v] : bools) {
-    w.WriteString(k);
-    w.WriteBool(v);
-  }
-  w.WriteInt32(static_cast<std::int32_t>(ints.size()));
-  for (const auto& [k, v] : ints) {
-    w.WriteString(k);
-    w.WriteInt32(v);
-  }
-  SaveSystem::MixBytes(bytes, static_cast<int>(w.position()), true);
-  return bytes;
-}
 
 struct SavedLevel2 {
   const char* name;
@@ -88,7 +69,8 @@ class Level2SaveTest : public test::EngineTest, public ::testing::WithParamInter
 
 TEST_P(Level2SaveTest, LoadsPlaysAndSavesBackEveryKey) {
   const SavedLevel2& saved = GetParam();
-  ASSERT_TRUE(engine::File::WriteAllBytes(SavePath(), FileOf(saved.bools, saved.ints)));
+  ASSERT_TRUE(
+      engine::File::WriteAllBytes(SavePath(), test::SaveImage(saved.bools, saved.ints).File()));
 
   SaveSystem::Load(false);
   EXPECT_EQ(SaveSystem::CurrentLevel, 1);

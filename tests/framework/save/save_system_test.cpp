@@ -47,6 +47,7 @@
 #include "puzzles/radio.h"
 #include "puzzles/radio_jumble.h"
 #include "puzzles/ticket_booth.h"
+#include "tests/framework/save/save_image.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -69,33 +70,7 @@ std::vector<std::string> BoolKeysInOrder() {
 }
 const std::vector<std::string> kIntKeys = {"Level", "Time", "01.Dir", "02.Dir", "03.Dir"};
 
-// A plain (unscrambled) image of the two tables, as the game's writer lays them out.
-struct Image {
-  Bytes bytes = Bytes(SaveSystem::kFileSize, 0);
-  std::size_t used = 0;
-
-  Image(const std::vector<std::pair<std::string, bool>>& bools,
-        const std::vector<std::pair<std::string, std::int32_t>>& ints) {
-    engine::BinaryWriter w{std::span<std::uint8_t>(bytes)};
-    w.WriteInt32(static_cast<std::int32_t>(bools.size()));
-    for (const auto& [k, v] : bools) {
-      w.WriteString(k);
-      w.WriteBool(v);
-    }
-    w.WriteInt32(static_cast<std::int32_t>(ints.size()));
-    for (const auto& [k, v] : ints) {
-      w.WriteString(k);
-      w.WriteInt32(v);
-    }
-    used = w.position();
-  }
-  // What the game would store: the used bytes scrambled, the tail as it is.
-  Bytes File() const {
-    Bytes out = bytes;
-    for (std::size_t i = 0; i < used; ++i) out[i] = static_cast<std::uint8_t>(out[i] + i);
-    return out;
-  }
-};
+using Image = test::SaveImage;
 
 Bytes Unscramble(Bytes b) {
   for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(b[i] - i);
