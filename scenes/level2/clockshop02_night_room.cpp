@@ -60,7 +60,9 @@ RoomFurnishing BuildClockshop02NightRoom(SceneBuilder& b, LevelRig& rig) {
   });
   b.Object("CameraLink", room).Add<ShopCameraLink>([&](ShopCameraLink& l) { l.zoom = zoom; });
 
-  // Brenna's shelf: where the needle must point (a mark left of it) and how to wind.
+  // Each step's clue is cut in two, one half on each sister's shelf, so neither device
+  // solves the machine alone. Where the needle must point is Brenna's mark, what the mark is
+  // for Isolde's note; the other halves stand in the same place on both shelves.
   using L = ClockMachineLayout;
   const float goal = L::kMagnetGoalDegrees * Mathf::Deg2Rad;
   const Vector3 markAt =
@@ -71,15 +73,19 @@ RoomFurnishing BuildClockshop02NightRoom(SceneBuilder& b, LevelRig& rig) {
     s.sprite = Sprite::Create(texture, Rect(0, 0, 16, 16));
     s.sprite->name = texture->name;
   });
-  Note(b, f.brenna, "NeedleNote", kMachineAt + Vector3(-2.0f, -1.4f, 0),
-       "Level2_Clockshop_NeedleNote");
-  Note(b, f.brenna, "WindingNote", kMachineAt + Vector3(2.2f, -1.4f, 0),
-       "Level2_Clockshop_WindingNote");
-  // Isolde's shelf: which gem goes where, and the time that opens the clock.
-  Note(b, f.isolde, "GemPlaque", kMachineAt + Vector3(0, -1.9f, -0.5f),
-       "Level2_Clockshop_GemPlaque");
-  Note(b, f.isolde, "ClockNote", kMachineAt + Vector3(-1.6f, 1.5f, 0),
-       "Level2_Clockshop_ClockNote");
+  Note(b, f.isolde, "NeedleNote", kMachineAt + Vector3(-2.0f, -1.4f, 0),
+       "Level2_Clockshop_Needle_Isolde");
+  const Vector3 windingAt = kMachineAt + Vector3(2.2f, -1.4f, 0);
+  Note(b, f.brenna, "WindingNote", windingAt, "Level2_Clockshop_Winding_Brenna");
+  Note(b, f.isolde, "WindingNote", windingAt, "Level2_Clockshop_Winding_Isolde");
+  // Each column's plaque stands under its column of the gem board.
+  Note(b, f.isolde, "GemPlaque", kMachineAt + L::kGems + Vector3(-0.75f, -0.9f, 0),
+       "Level2_Clockshop_Gems_Isolde");
+  Note(b, f.brenna, "GemPlaque", kMachineAt + L::kGems + Vector3(0.75f, -0.9f, 0),
+       "Level2_Clockshop_Gems_Brenna");
+  const Vector3 clockAt = kMachineAt + Vector3(-1.6f, 1.5f, 0);
+  Note(b, f.isolde, "ClockNote", clockAt, "Level2_Clockshop_Clock_Isolde");
+  Note(b, f.brenna, "ClockNote", clockAt, "Level2_Clockshop_Clock_Brenna");
   return f;
 }
 

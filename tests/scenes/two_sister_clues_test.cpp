@@ -26,19 +26,8 @@ std::set<std::string> Seers(const std::string& cell) {
   return out;
 }
 
-// Rows that break the rule today, left to the lead to mend in the game: each step of 1932's
-// clock machine is solved on both devices, yet its clue stands in one sister's furnishing.
-// Once a table gives such a puzzle a clue on the other device, its name leaves this list.
-const std::set<std::string> kOneSided = {
-    "Magnet and needle (clock machine, night shop)",
-    "Winding handle (clock machine, night shop)",
-    "Gem board (clock machine, night shop)",
-    "Clock and raven (clock machine, night shop)",
-};
-
 TEST(TwoSisterCluesTest, EveryPuzzleForBothHasCluesOnBothDevices) {
   int twoSisterPuzzles = 0;
-  std::size_t oneSided = 0;
   for (const char* file : {"level1_clues.md", "level2_clues.md", "level3_clues.md"}) {
     SCOPED_TRACE(file);
     const auto rows = ReadClueTable(file);
@@ -55,17 +44,11 @@ TEST(TwoSisterCluesTest, EveryPuzzleForBothHasCluesOnBothDevices) {
     EXPECT_FALSE(forBoth.empty()) << "every level has puzzles for both sisters";
     for (const auto& puzzle : forBoth) {
       const bool onBoth = seers[puzzle] == std::set<std::string>{"Brenna", "Isolde"};
-      if (kOneSided.count(puzzle)) {
-        EXPECT_FALSE(onBoth) << puzzle << " is mended: take it off the one-sided list";
-        ++oneSided;
-      } else {
-        EXPECT_TRUE(onBoth) << puzzle << ": one sister holds every clue of a puzzle for both";
-      }
+      EXPECT_TRUE(onBoth) << puzzle << ": one sister holds every clue of a puzzle for both";
       ++twoSisterPuzzles;
     }
   }
   EXPECT_GE(twoSisterPuzzles, 15);
-  EXPECT_EQ(oneSided, kOneSided.size()) << "every one-sided puzzle is still in a table";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -65,13 +66,15 @@ TEST_F(ClockMachineTest, EveryPartIsTheNearestHitThroughTheMainCameraOnBothDevic
       EXPECT_EQ(hit, collider);
     }
     Controll::onTappedCollider.Remove(EventKey(&token));
-    const char* notes[] = {"NeedleMark", "NeedleNote", "WindingNote", "GemPlaque", "ClockNote"};
-    for (int i = 0; i < 5; ++i) {
+    // Each sister's halves of the four clues.
+    const std::vector<std::string> notes =
+        brenna ? std::vector<std::string>{"NeedleMark", "WindingNote", "GemPlaque", "ClockNote"}
+               : std::vector<std::string>{"NeedleNote", "WindingNote", "GemPlaque", "ClockNote"};
+    for (const std::string& name : notes) {
       GameObject* note = GameObject::Find(std::string("Clockshop02_Night/") +
-                                          (brenna ? "Brenna/" : "Isolde/") + notes[i]);
-      if ((i < 3) != brenna) continue;
-      ASSERT_NE(note, nullptr) << notes[i];
-      EXPECT_TRUE(InView(note->transform()->position())) << notes[i];
+                                          (brenna ? "Brenna/" : "Isolde/") + name);
+      ASSERT_NE(note, nullptr) << name;
+      EXPECT_TRUE(InView(note->transform()->position())) << name;
     }
   }
 }

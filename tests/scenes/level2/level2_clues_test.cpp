@@ -81,9 +81,9 @@ class Level2CluesTest : public test::EngineTest {
 
 TEST_F(Level2CluesTest, EachClueStandsInItsSistersFurnishingOnly) {
   const std::vector<ClueRow> rows = ReadTable();
-  // The clock machine's five rows, the bell door's two, the post office's two and the
-  // found texts' eight at least.
-  ASSERT_GE(rows.size(), 17u) << "the table in docs/level2_clues.md";
+  // The clock machine's eight rows (two halves of each step), the train grid's two, the bell
+  // door's two, the post office's two and the found texts' eight at least.
+  ASSERT_GE(rows.size(), 22u) << "the table in docs/level2_clues.md";
   for (const ClueRow& row : rows) {
     SCOPED_TRACE(row.puzzle + ": " + row.object);
     GameObject* clue = app::FindObjectIncludingHidden(row.object);
