@@ -136,7 +136,10 @@ TEST_P(SaveKillTest, AKilledRunLeavesAWholeSaveThatResumes) {
   const std::filesystem::path data = scratch.path() / "data", log = scratch.path() / "run.log";
   const std::filesystem::path save = data / SaveSystem::kFileName;
   const std::filesystem::path frames = scratch.path() / "frames";
-  auto logText = [&] { return ReadFile(log).value_or(Bytes{}); };
+  auto logText = [&] {
+    const Bytes text = ReadFile(log).value_or(Bytes{});
+    return std::string(text.begin(), text.end());
+  };
 
   // Where the level's frames lie: a run up to the frame its scene goes.
   std::filesystem::create_directories(data);
@@ -148,8 +151,7 @@ TEST_P(SaveKillTest, AKilledRunLeavesAWholeSaveThatResumes) {
       std::_Exit(0);
     }
   });
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << std::string(logText().data(), logText().size());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << logText();
   int first = -1, last = -1;
   std::ifstream(frames) >> first >> last;
   ASSERT_GE(first, 0) << "the playthrough never reaches " << level;
@@ -191,7 +193,7 @@ TEST_P(SaveKillTest, AKilledRunLeavesAWholeSaveThatResumes) {
     });
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the playthrough ends before the kill\n"
-        << std::string(logText().data(), logText().size());
+        << logText();
 
     const std::optional<Bytes> old = ReadFile(before), now = ReadFile(save);
     ASSERT_TRUE(now || !old) << "the kill took the old save away";
@@ -224,7 +226,7 @@ TEST_P(SaveKillTest, AKilledRunLeavesAWholeSaveThatResumes) {
     status = RunInChild(resume.string(), data, log);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << (resumes ? "resuming level " + std::to_string(saved->level) : "a new game") << "\n"
-        << std::string(logText().data(), logText().size());
+        << logText();
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
           << entry.path().filename();
