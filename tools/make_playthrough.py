@@ -13,7 +13,8 @@ road is playthrough_level2_stop_SISTER.cws and playthrough_level2_resume_SISTER.
 The level-3 playthroughs (level3/playthrough_level3_SISTER.cws) start from a saved game at
 the start of 1937 and end at the credits and the title. game/playthrough_game_SISTER.cws
 joins the three levels into one run from a fresh data folder; game/monkey_game_SISTER.cws
-plays the new game from the title and then random input in 1927.
+plays the new game from the title and then random input in 1927; game/monkey_game_long_SISTER.cws,
+played by hand only, goes on to random input in 1932 and 1937 from the saves of their hubs.
 
   tools/make_playthrough.py          writes both
   tools/make_playthrough.py --check  exits 1 when a written one differs from what it makes
@@ -672,6 +673,61 @@ def make_monkey_game(sister):
     return "\n".join(["# scene: TitleScreen_New"] + comment(text) + out) + "\n"
 
 
+HEAD_MONKEY_LONG = ["# manual: a long run by hand; tools/test.sh does not play it. Play it with:",
+                    "#   build/release/app/clockworld --scene TitleScreen_New --data-dir "
+                    "$(mktemp -d) --device-time \"2026-12-27 20:00:00\" --script THIS"]
+HEAD_MONKEY_LONG_TEXT = (
+    "A long monkey over all three levels of the {first} sister from fixed seeds: from the "
+    "title, a new game to the arrival in 1927 and the monkey there; then, back on the title, "
+    "the save her arrival in 1932's hub writes, resumed, and the monkey in 1932; then the "
+    "same for 1937. Each monkey is kept to its level (as in monkey_game_{sister}.cws): "
+    "nothing crashes, the game stays in the level, and once the input stops every input "
+    "gate is clear within 10 seconds of game time. Made by tools/make_playthrough.py.")
+MONKEY_LONG_FRAMES = 100000
+# The saves each sister's whole-game playthrough writes on arriving in the hubs of 1932
+# and 1937 (the keys that are not false or 0).
+FIRST_PART1 = ("01.Entered=true 01.SteamMachine=true 01.MothBulb=true 01.JackBox=true "
+               "01.Calendar=true 01.Well=true 01.GotButton=true 01.UsedButton=true "
+               "01.Train=true")
+FIRST_PART2 = ("02.Rope=true 02.Wine=true 02.Lizzard=true 02.Bells=true 02.Barrel=true "
+               "02.Night=true 02.ClockLid=true 02.TrappedRaven=true 02.Zoomed=true 02.Key=true")
+ARRIVAL_SAVES = {
+    "brenna": {
+        2: f"Brenna=true {FIRST_PART1} Level=1 Time=182 01.Dir=4",
+        3: f"Brenna=true {FIRST_PART1} {FIRST_PART2} 02.GotLetter=true 02.SendLetter=true "
+           "02.PostBox=true 02.Train=true Level=2 Time=381 01.Dir=4 02.Dir=4",
+    },
+    "isolde": {
+        2: "Brenna=false 01.Entered=true 01.JackBox=true 01.Calendar=true 01.Well=true "
+           "01.GotButton=true 01.UsedButton=true 01.Train=true Level=1 Time=151 01.Dir=4",
+        3: "Brenna=false 01.Entered=true 01.JackBox=true 01.Calendar=true 01.Well=true "
+           f"01.GotButton=true 01.UsedButton=true 01.Train=true {FIRST_PART2} "
+           "02.PostBox=true 02.Train=true Level=2 Time=322 01.Dir=4 02.Dir=4",
+    },
+}
+
+
+def make_monkey_game_long(sister):
+    road = [line for line in lines("new_game_" + sister)[1:] if not line.startswith("#")]
+    base = 19270 if sister == "brenna" else 29270
+    out = ["# 1927."] + road + ["wait 2s", f"monkey {MONKEY_LONG_FRAMES} seed {base} stay",
+                                "expect scene Level1", "expect unblocked within 10s"]
+    for level in (2, 3):
+        out += [f"# {1922 + 5 * level}, from the save of the arrival in its hub, resumed.",
+                "scene TitleScreen_New", "wait 2s",
+                "savefile " + ARRIVAL_SAVES[sister][level], "scene TitleScreen_New", "wait 2",
+                "expect active Resume", "tap on Resume",
+                f"expect scene Level{level} within 3s",
+                f"expect room _0{level}_Hub within 3s", f"expect save Level {level - 1}",
+                "wait 2s", f"monkey {MONKEY_LONG_FRAMES} seed {base + 50 * (level - 1)} stay",
+                f"expect scene Level{level}", "expect unblocked within 10s"]
+    text = HEAD_MONKEY_LONG_TEXT.format(first="first" if sister == "brenna" else "second",
+                                        sister=sister)
+    this = f"assets/scripts/game/monkey_game_long_{sister}.cws"
+    head = ["# scene: TitleScreen_New"] + [line.replace("THIS", this) for line in HEAD_MONKEY_LONG]
+    return "\n".join(head + comment(text) + out) + "\n"
+
+
 # Stopped after every other level-2 puzzle too: the first run plays her first steps and ends,
 # the second resumes on its data folder, finds their keys still saved and plays on to 1937.
 # Named after the steps of the first run; the pairs above are the ones after two steps.
@@ -763,7 +819,9 @@ def main():
     made_game = {"playthrough_game_brenna": make_game("brenna"),
                  "playthrough_game_isolde": make_game("isolde"),
                  "monkey_game_brenna": make_monkey_game("brenna"),
-                 "monkey_game_isolde": make_monkey_game("isolde")}
+                 "monkey_game_isolde": make_monkey_game("isolde"),
+                 "monkey_game_long_brenna": make_monkey_game_long("brenna"),
+                 "monkey_game_long_isolde": make_monkey_game_long("isolde")}
     paths += [(os.path.join(OUT_GAME, n + ".cws"), t) for n, t in made_game.items()]
     for path, text in paths:
         if check:

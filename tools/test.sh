@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal debug build and the AddressSanitizer + UBSan
 # build, each test case in a process of its own; then the text table check, every
-# script under assets/scripts, and the fuzz smoke when clang is there. Builds use every
-# core unless JOBS says otherwise. Each phase's wall time is printed at the end.
+# script under assets/scripts but those played by hand only, and the fuzz smoke when
+# clang is there. Builds use every core unless JOBS says otherwise. Each phase's wall
+# time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -86,10 +87,11 @@ play_road() {
 }
 export -f play play_road
 
-# Roads are independent of each other, so they play side by side, the longest first.
+# Roads are independent of each other, so they play side by side, the longest first. A
+# script with a "# manual: WHY" line is played by hand only (a long monkey), never here.
 roads() {
   find assets/scripts -name "${1:-*}.cws" | while read -r s; do
-    grep -q '^# continues: ' "$s" || echo "$(wc -l <"$s") $s"
+    grep -q -e '^# continues: ' -e '^# manual:' "$s" || echo "$(wc -l <"$s") $s"
   done | sort -rn | cut -d' ' -f2
 }
 phase "scripts (debug)"
