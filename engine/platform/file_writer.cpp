@@ -5,7 +5,6 @@
 
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -33,9 +32,11 @@ struct WriterState {
   std::mutex mutex;
   std::condition_variable work;
   std::condition_variable idle;
-  std::deque<Job> queue;
+  std::vector<Job> queue;  // a vector, not a deque: its storage stays between writes
   std::vector<Ended> ended;
-  std::vector<std::uint8_t> spare;  // a written job's buffer, reused by the next Write
+  // A written job's buffers, reused by the next Write.
+  std::vector<std::uint8_t> spare;
+  std::string sparePath;
   bool busy = false;
   bool held = false;
   bool stopping = false;
@@ -53,13 +54,14 @@ void Loop(WriterState* s) {
     s->work.wait(lock, [s] { return s->stopping || (!s->queue.empty() && !s->held); });
     if (s->queue.empty()) return;  // stopping, and nothing left to write
     Job job = std::move(s->queue.front());
-    s->queue.pop_front();
+    s->queue.erase(s->queue.begin());
     s->busy = true;
     lock.unlock();
     std::string reason = File::Write(job.path, job.bytes);
     lock.lock();
     s->busy = false;
     if (s->spare.capacity() < job.bytes.capacity()) s->spare = std::move(job.bytes);
+    if (s->sparePath.capacity() < job.path.capacity()) s->sparePath = std::move(job.path);
     s->ended.push_back(Ended{std::move(job.done), std::move(reason)});
     s->idle.notify_all();
   }
@@ -114,7 +116,7 @@ void FileWriter::AttachToEngine() {
   if (Engine::Exists()) Engine::Get().Service<WriterHooks>();
 }
 
-void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Done done) {
+void FileWriter::Write(std::string_view path, std::span<const std::uint8_t> bytes, Done done) {
   AttachToEngine();
   WriterState& s = State();
   {
@@ -132,7 +134,9 @@ void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Do
     }
     std::vector<std::uint8_t> buffer = std::move(s.spare);
     buffer.assign(bytes.begin(), bytes.end());
-    s.queue.push_back(Job{std::move(path), std::move(buffer), std::move(done)});
+    std::string name = std::move(s.sparePath);
+    name.assign(path);
+    s.queue.push_back(Job{std::move(name), std::move(buffer), std::move(done)});
   }
   s.work.notify_one();
 }
