@@ -28,15 +28,18 @@ struct Ended {
   std::string reason;
 };
 
+constexpr std::size_t kSpares = 4;
+
 struct WriterState {
   std::mutex mutex;
   std::condition_variable work;
   std::condition_variable idle;
   std::vector<Job> queue;  // a vector, not a deque: its storage stays between writes
   std::vector<Ended> ended;
-  // A written job's buffers, reused by the next Write.
-  std::vector<std::uint8_t> spare;
-  std::string sparePath;
+  // Written jobs' buffers, reused by the next writes (more than one: a save may come
+  // while the last is still being written).
+  std::vector<std::vector<std::uint8_t>> spares;
+  std::vector<std::string> sparePaths;
   bool busy = false;
   bool held = false;
   bool stopping = false;
@@ -60,8 +63,8 @@ void Loop(WriterState* s) {
     std::string reason = File::Write(job.path, job.bytes);
     lock.lock();
     s->busy = false;
-    if (s->spare.capacity() < job.bytes.capacity()) s->spare = std::move(job.bytes);
-    if (s->sparePath.capacity() < job.path.capacity()) s->sparePath = std::move(job.path);
+    if (s->spares.size() < kSpares) s->spares.push_back(std::move(job.bytes));
+    if (s->sparePaths.size() < kSpares) s->sparePaths.push_back(std::move(job.path));
     s->ended.push_back(Ended{std::move(job.done), std::move(reason)});
     s->idle.notify_all();
   }
@@ -132,9 +135,17 @@ void FileWriter::Write(std::string_view path, std::span<const std::uint8_t> byte
       waiting.done = std::move(done);
       return;
     }
-    std::vector<std::uint8_t> buffer = std::move(s.spare);
+    std::vector<std::uint8_t> buffer;
+    if (!s.spares.empty()) {
+      buffer = std::move(s.spares.back());
+      s.spares.pop_back();
+    }
     buffer.assign(bytes.begin(), bytes.end());
-    std::string name = std::move(s.sparePath);
+    std::string name;
+    if (!s.sparePaths.empty()) {
+      name = std::move(s.sparePaths.back());
+      s.sparePaths.pop_back();
+    }
     name.assign(path);
     s.queue.push_back(Job{std::move(name), std::move(buffer), std::move(done)});
   }
