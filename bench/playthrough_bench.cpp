@@ -1,21 +1,27 @@
 // Playthroughs headless, as the play command runs them: level 1 and level 2 for the first
 // sister, and the whole game for each sister. Per case: the game time, the wall time and
 // their ratio, the median, 99th-percentile and heaviest frame, every room's first showing,
-// the peak memory and the heap allocations of the steady frames.
+// the peak memory (resident set, and the heap through operator new) and the heap
+// allocations of the steady frames. docs/performance.md has the figures.
 //
-// Steady frames: every frame but those of a scene load (the frame that loads a scene and
-// the one after it: a build and every object's first frame) and those of a room's first
-// showing (the first frame a room is active since its scene was loaded, and the one after
-// it). A steady frame should allocate nothing.
+// Steady frames: every frame but
+//  - a scene load's: the frame that loads a scene and the one after it (a build and every
+//    object's first frame);
+//  - a scene's tree pools': the frames in which a hub's TreePoolFiller makes its copies, a
+//    few a frame from the scene's start by design (part of the load, spread out);
+//  - a room's first showing: the first frame a room is active since its scene was loaded,
+//    and the one after it.
+// A steady frame should allocate nothing.
 //
 // Each case runs in a child process of its own: the game keeps its statics for the life of
-// a process, its save file's place among them (fixed at the first save), and each case
-// plays on a fresh data folder.
+// a process, among them the save file's place (fixed at the first save, while each case
+// plays on a fresh data folder), which no player's process ever changes.
 //
-// CLOCKWORLD_PLAYTHROUGH names another script for the first case. CLOCKWORLD_BENCH_TOP=N
-// lists the N heaviest frames on stderr, CLOCKWORLD_BENCH_ALLOCS=N the first N steady
-// frames that allocate, and CLOCKWORLD_BENCH_BACKTRACE=F a backtrace of every allocation
-// of frame F (addresses for addr2line).
+// CLOCKWORLD_PLAYTHROUGH names another script for the first case. On stderr:
+// CLOCKWORLD_BENCH_TOP=N lists the N heaviest frames, CLOCKWORLD_BENCH_ALLOCS=N the first
+// N steady frames that allocate, CLOCKWORLD_BENCH_SOURCES=N the N stacks that allocate
+// most in steady frames, and CLOCKWORLD_BENCH_BACKTRACE=F a stack for every allocation of
+// frame F (the program exports its symbols; c++filt reads them).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <sys/resource.h>
@@ -134,8 +140,8 @@ Figures Measure(const std::string& script) {
   const long sourcesShown = EnvNumber("CLOCKWORLD_BENCH_SOURCES");
   std::map<Stack, std::size_t> sources;  // steady frames' allocations by stack
   if (sourcesShown > 0) {
-    void* warm[2];
-    backtrace(warm, 2);  // its first call loads the unwinder, which allocates
+    void* primer[2];
+    backtrace(primer, 2);  // its first call loads the unwinder, which allocates
   }
   options.beforeFrame = [&](int framesRun) {
     if (framesRun == 0) {
@@ -259,6 +265,10 @@ Figures Measure(const std::string& script) {
   r.Add("frames_over_33ms", static_cast<double>(overBudget));
   r.Add("first_showings", static_cast<double>(showings.size()));
   r.Add("heaviest_first_showing_us", showings.empty() ? 0 : frames[showings[0]].seconds * 1e6);
+  // A hub is shown in the frame that loads its scene: the others are rooms entered.
+  const auto entered = std::find_if(showings.begin(), showings.end(),
+                                    [&](std::size_t i) { return !frames[i].loading; });
+  r.Add("heaviest_room_entry_us", entered == showings.end() ? 0 : frames[*entered].seconds * 1e6);
   r.Add("peak_rss_MiB", static_cast<double>(usage.ru_maxrss) / 1024.0);
   r.Add("peak_heap_MiB", static_cast<double>(test::PeakLiveBytes()) / (1024.0 * 1024.0));
   r.Add("tree_pool_frames", static_cast<double>(warming));
@@ -269,10 +279,11 @@ Figures Measure(const std::string& script) {
         steady ? 100.0 * static_cast<double>(steadyQuiet) / static_cast<double>(steady) : 0);
   if (!frames.empty()) {
     r.label = "heaviest: " + where(heaviest) + kind(heaviest) + "; first showings:";
-    for (std::size_t k = 0; k < std::min<std::size_t>(3, showings.size()); ++k) {
+    for (std::size_t k = 0; k < std::min<std::size_t>(4, showings.size()); ++k) {
       char ms[32];
       std::snprintf(ms, sizeof ms, " %.2f ms", frames[showings[k]].seconds * 1e3);
-      r.label += (k ? "," : "") + std::string(ms) + " " + where(showings[k]);
+      r.label += (k ? "," : "") + std::string(ms) + " " + where(showings[k]) +
+                 (frames[showings[k]].loading ? " (scene load)" : "");
     }
   }
 
