@@ -146,8 +146,12 @@ class Event {
     } else {
       spare_.reset();
     }
-    for (const std::shared_ptr<Subscriber>& s : free_) {
-      if (s.use_count() == 1 && s->handler) s->handler = nullptr;
+    // By index, the handler moved out first: what its captures' destructors do may
+    // subscribe or leave again.
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+      if (free_[i].use_count() != 1 || !free_[i]->handler) continue;
+      Handler gone = std::move(free_[i]->handler);
+      free_[i]->handler = nullptr;
     }
   }
 
