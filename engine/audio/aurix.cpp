@@ -409,6 +409,7 @@ AurixPlayingId Aurix::PostEvent(std::string_view name, GameObject* emitter, std:
     p.cookie = std::move(cookie);
     c.playingId = p.id;
   }
+  Trace::Count("event", c.name.str());
   TraceCall("event", c);
   return c.playingId;
 }

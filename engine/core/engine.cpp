@@ -1027,6 +1027,7 @@ Scene* Engine::LoadNow(int buildIndex, LoadSceneMode mode) {
   Scene* scene = scenes_.back().get();
   if (mode == LoadSceneMode::Single) activeScene_ = scene;
   SceneManager::Builder builder = entry.builder;  // the builder may register more scenes
+  Trace::Count("scene", scene->name());
   if (Trace::enabled()) {
     Trace::Emit("scene", {{"name", scene->name()},
                           {"index", buildIndex},
