@@ -216,6 +216,8 @@ AurixResult LoadParsed(AurixEngine& e, std::string_view name, std::string_view j
   for (const std::string& p : report.problems) Debug::LogError("Aurix: {0}: {1}", source, p);
   if (!report.readable) return AurixResult::InvalidFile;
   bankId = loaded->id;
+  // Its event names go into the table now, so an event's first post allocates nothing.
+  for (const AurixBank::Event& ev : loaded->bank.events()) e.names.Intern(ev.name);
   e.banks.push_back(std::move(loaded));
   return AurixResult::Success;
 }
@@ -367,6 +369,12 @@ AurixResult Aurix::LoadBankFromText(std::string_view name, std::string_view json
   }
   Record(e, AurixOp::LoadBank, r, name);
   return r;
+}
+
+void Aurix::ForEachEventName(const std::function<void(std::string_view)>& visit) {
+  for (const auto& b : E().banks) {
+    for (const AurixBank::Event& ev : b->bank.events()) visit(ev.name);
+  }
 }
 
 AurixResult Aurix::UnloadBank(std::string_view name) {
