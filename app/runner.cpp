@@ -301,10 +301,10 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
   ScriptRun run(o.fps);
   run.out = &out;
   StdinCommands stdinCommands(o.input ? *o.input : std::cin, o.prompt ? &err : nullptr);
-  std::map<std::string, int> sceneLoads;
+  std::map<std::string, int, std::less<>> sceneLoads;
   // For the summary: rooms in the order entered, sound posts, save writes.
   std::vector<std::string> roomsEntered;
-  std::set<std::string> soundKinds;
+  std::set<std::string, std::less<>> soundKinds;
   std::size_t soundPosts = 0, saveWrites = 0;
   std::size_t warnings = 0, errors = 0;
   int exitCode = 0;
@@ -334,17 +334,26 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
                             {{"level", engine::LogTypeName(e.type)}, {"message", e.message}});
       }
     });
-    if (o.summaryCounts || !o.trace.empty())
-      engine::Trace::SetSink([&](std::string_view kind, const nlohmann::json& fields) {
-        if (kind == "scene" && fields.contains("name"))
-          ++sceneLoads[fields["name"].get<std::string>()];
-        if (kind == "event" && fields.contains("name")) {
+    // Counted by name, not from the trace's events: the game builds those only for a
+    // trace file (each would cost it allocations, a save a second among them).
+    if (o.summaryCounts || !o.trace.empty()) {
+      engine::Trace::SetCounter([&](std::string_view kind, std::string_view name) {
+        if (kind == "scene") {
+          auto it = sceneLoads.find(name);
+          if (it == sceneLoads.end()) it = sceneLoads.emplace(std::string(name), 0).first;
+          ++it->second;
+        } else if (kind == "event") {
           ++soundPosts;
-          soundKinds.insert(fields["name"].get<std::string>());
+          if (soundKinds.find(name) == soundKinds.end()) soundKinds.emplace(name);
+        } else if (kind == "save") {
+          ++saveWrites;
         }
-        if (kind == "save") ++saveWrites;
-        trace.Write(kind, fields);
       });
+    }
+    if (!o.trace.empty()) {
+      engine::Trace::SetSink(
+          [&](std::string_view kind, const nlohmann::json& fields) { trace.Write(kind, fields); });
+    }
 
     std::string start = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
     if (engine::SceneManager::BuildIndexOf(start) < 0) {
@@ -468,6 +477,7 @@ int RunGame(const RunnerOptions& o, std::ostream& out, std::ostream& err) {
       out << fmt::format("trace: {} to {}\n", Plural(trace.lines(), "line"), o.trace);
     }
     engine::Trace::SetSink({});
+    engine::Trace::SetCounter({});
     engine::Debug::RemoveListener(logListener);
     engine::Debug::SetEcho(false);
     engine::Debug::SetDebugMessages(false);

@@ -35,8 +35,8 @@ struct RunnerOptions {
   std::string deviceTime = "2026-06-01 12:00:00";
   bool help = false;
   bool version = false;
-  // The summary's counts of scene loads, sound posts and save writes come from the trace's
-  // events, which cost the game an allocation or two each; a benchmark turns them off.
+  // The summary's counts of scene loads, sound posts and save writes, told by name (an
+  // allocation for a name new to the run); a benchmark turns them off.
   bool summaryCounts = true;
   // Benchmarks only: called right before and right after every stepped frame (the script's
   // own work between frames falls outside), with the frames run so far.

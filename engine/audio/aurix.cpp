@@ -216,6 +216,8 @@ AurixResult LoadParsed(AurixEngine& e, std::string_view name, std::string_view j
   for (const std::string& p : report.problems) Debug::LogError("Aurix: {0}: {1}", source, p);
   if (!report.readable) return AurixResult::InvalidFile;
   bankId = loaded->id;
+  // Its event names go into the table now, so an event's first post allocates nothing.
+  for (const AurixBank::Event& ev : loaded->bank.events()) e.names.Intern(ev.name);
   e.banks.push_back(std::move(loaded));
   return AurixResult::Success;
 }
@@ -369,6 +371,12 @@ AurixResult Aurix::LoadBankFromText(std::string_view name, std::string_view json
   return r;
 }
 
+void Aurix::ForEachEventName(const std::function<void(std::string_view)>& visit) {
+  for (const auto& b : E().banks) {
+    for (const AurixBank::Event& ev : b->bank.events()) visit(ev.name);
+  }
+}
+
 AurixResult Aurix::UnloadBank(std::string_view name) {
   AurixEngine& e = E();
   if (!e.initialized) return AurixResult::NotInitialized;
@@ -409,6 +417,7 @@ AurixPlayingId Aurix::PostEvent(std::string_view name, GameObject* emitter, std:
     p.cookie = std::move(cookie);
     c.playingId = p.id;
   }
+  Trace::Count("event", c.name.str());
   TraceCall("event", c);
   return c.playingId;
 }

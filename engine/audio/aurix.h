@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ class Aurix {
   static AurixResult LoadBankFromText(std::string_view name, std::string_view json,
                                       AurixId& bankId);
   static AurixResult UnloadBank(std::string_view name);
+  // The names of the loaded banks' events, bank by bank in file order.
+  static void ForEachEventName(const std::function<void(std::string_view)>& visit);
 
   // The playing id, or 0 when the event could not be posted (see the recorder's result).
   static AurixPlayingId PostEvent(std::string_view name, GameObject* emitter,

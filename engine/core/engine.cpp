@@ -155,7 +155,12 @@ void Engine::RunStarts() {
   // component is disabled and is queued again by its next OnEnable. No cap on the
   // passes: each component starts once, so only Starts that keep adding components
   // keep this going, and stopping them halfway would be a silent fault.
-  std::vector<Ref<Component>> batch;
+  // The batch is kept between calls, so queueing a Start allocates nothing once warm; a
+  // call from inside a Start makes its own.
+  std::vector<Ref<Component>> own;
+  std::vector<Ref<Component>>& batch = startsRunning_ ? own : startBatch_;
+  const bool outermost = !startsRunning_;
+  startsRunning_ = true;
   while (!startQueue_.empty()) {
     batch.swap(startQueue_);
     startQueue_.clear();
@@ -170,6 +175,7 @@ void Engine::RunStarts() {
     }
     batch.clear();
   }
+  if (outermost) startsRunning_ = false;
 }
 
 void Engine::MarkStructureChanged() { orderDirty_ = true; }
@@ -309,7 +315,8 @@ void Engine::PlaceSubtrees(std::vector<Component*>& place) {
   for (Component* c : place) tops.push_back(c->gameObject_);
   std::sort(tops.begin(), tops.end());
   tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-  const std::vector<GameObject*> objects = tops;
+  std::vector<GameObject*>& objects = placeLists_.objects;
+  objects.assign(tops.begin(), tops.end());
   // Keep the objects with no placed ancestor.
   std::erase_if(tops, [&objects](GameObject* go) {
     for (Transform* t = go->transform_->parent_; t; t = t->parent_) {
@@ -318,9 +325,12 @@ void Engine::PlaceSubtrees(std::vector<Component*>& place) {
     return false;
   });
   constexpr std::size_t kLists = static_cast<std::size_t>(Callback::Count);
-  std::array<std::vector<Component*>, kLists> runs;
-  std::vector<std::array<std::size_t, kLists>> ends;  // per top, where its runs end
-  std::vector<Component*> reset;
+  std::array<std::vector<Component*>, kLists>& runs = placeLists_.runs;
+  for (auto& r : runs) r.clear();
+  auto& ends = placeLists_.ends;  // per top, where its runs end
+  ends.clear();
+  std::vector<Component*>& reset = placeLists_.reset;
+  reset.clear();
   for (GameObject* top : tops) {
     if (top->activeInHierarchy_ && top->scene_ != templateScene_.get()) {
       detail::WalkHierarchy(top, false, [&](const GameObject* g) {
@@ -344,7 +354,7 @@ void Engine::PlaceSubtrees(std::vector<Component*>& place) {
   CompactCallLists();
   for (Component* c : place) c->placing_ = false;
   for (Component* c : reset) c->placing_ = false;
-  std::vector<Ref<Component>> run;
+  std::vector<Ref<Component>>& run = placeLists_.run;
   for (std::size_t k = 0; k < kLists; ++k) {
     auto& list = callLists_[k];
     std::size_t from = 0;
@@ -370,6 +380,7 @@ void Engine::PlaceSubtrees(std::vector<Component*>& place) {
       from = end[k];
     }
   }
+  run.clear();  // no handles kept past the call
 }
 
 void Engine::FlushCallLists() {
@@ -1016,6 +1027,7 @@ Scene* Engine::LoadNow(int buildIndex, LoadSceneMode mode) {
   Scene* scene = scenes_.back().get();
   if (mode == LoadSceneMode::Single) activeScene_ = scene;
   SceneManager::Builder builder = entry.builder;  // the builder may register more scenes
+  Trace::Count("scene", scene->name());
   if (Trace::enabled()) {
     Trace::Emit("scene", {{"name", scene->name()},
                           {"index", buildIndex},

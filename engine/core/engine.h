@@ -249,6 +249,8 @@ class Engine {
   std::vector<GameObject*> changedStack_;
   std::vector<Ref<Object>> pendingDestroys_;
   std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> startBatch_;  // RunStarts', swapped with the queue
+  bool startsRunning_ = false;
 
   // Frame callback lists: per callback, the components whose class overrides it, on
   // objects that were active when the list was last fixed, in call order. Fixed up at
@@ -266,6 +268,15 @@ class Engine {
 
   std::unique_ptr<ComponentIndex> index_;  // live components by type
   std::vector<GameObject*> topScratch_;
+  // PlaceSubtrees' lists, kept so that switching a room's objects on allocates nothing
+  // once warm.
+  struct PlaceScratch {
+    std::vector<GameObject*> objects;
+    std::array<std::vector<Component*>, static_cast<std::size_t>(Callback::Count)> runs;
+    std::vector<std::array<std::size_t, static_cast<std::size_t>(Callback::Count)>> ends;
+    std::vector<Component*> reset;
+    std::vector<Ref<Component>> run;
+  } placeLists_;
   std::vector<std::pair<std::vector<std::uint64_t>, Component*>> findScratch_;
   std::vector<Component*> firstScratch_;  // FindFirstOfType's, so it allocates nothing warm
   std::unordered_map<std::string, GameObject*> templates_;

@@ -5,7 +5,6 @@
 
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -29,13 +28,18 @@ struct Ended {
   std::string reason;
 };
 
+constexpr std::size_t kSpares = 4;
+
 struct WriterState {
   std::mutex mutex;
   std::condition_variable work;
   std::condition_variable idle;
-  std::deque<Job> queue;
+  std::vector<Job> queue;  // a vector, not a deque: its storage stays between writes
   std::vector<Ended> ended;
-  std::vector<std::uint8_t> spare;  // a written job's buffer, reused by the next Write
+  // Written jobs' buffers, reused by the next writes (more than one: a save may come
+  // while the last is still being written).
+  std::vector<std::vector<std::uint8_t>> spares;
+  std::vector<std::string> sparePaths;
   bool busy = false;
   bool held = false;
   bool stopping = false;
@@ -53,13 +57,14 @@ void Loop(WriterState* s) {
     s->work.wait(lock, [s] { return s->stopping || (!s->queue.empty() && !s->held); });
     if (s->queue.empty()) return;  // stopping, and nothing left to write
     Job job = std::move(s->queue.front());
-    s->queue.pop_front();
+    s->queue.erase(s->queue.begin());
     s->busy = true;
     lock.unlock();
     std::string reason = File::Write(job.path, job.bytes);
     lock.lock();
     s->busy = false;
-    if (s->spare.capacity() < job.bytes.capacity()) s->spare = std::move(job.bytes);
+    if (s->spares.size() < kSpares) s->spares.push_back(std::move(job.bytes));
+    if (s->sparePaths.size() < kSpares) s->sparePaths.push_back(std::move(job.path));
     s->ended.push_back(Ended{std::move(job.done), std::move(reason)});
     s->idle.notify_all();
   }
@@ -114,7 +119,7 @@ void FileWriter::AttachToEngine() {
   if (Engine::Exists()) Engine::Get().Service<WriterHooks>();
 }
 
-void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Done done) {
+void FileWriter::Write(std::string_view path, std::span<const std::uint8_t> bytes, Done done) {
   AttachToEngine();
   WriterState& s = State();
   {
@@ -130,9 +135,19 @@ void FileWriter::Write(std::string path, std::span<const std::uint8_t> bytes, Do
       waiting.done = std::move(done);
       return;
     }
-    std::vector<std::uint8_t> buffer = std::move(s.spare);
+    std::vector<std::uint8_t> buffer;
+    if (!s.spares.empty()) {
+      buffer = std::move(s.spares.back());
+      s.spares.pop_back();
+    }
     buffer.assign(bytes.begin(), bytes.end());
-    s.queue.push_back(Job{std::move(path), std::move(buffer), std::move(done)});
+    std::string name;
+    if (!s.sparePaths.empty()) {
+      name = std::move(s.sparePaths.back());
+      s.sparePaths.pop_back();
+    }
+    name.assign(path);
+    s.queue.push_back(Job{std::move(name), std::move(buffer), std::move(done)});
   }
   s.work.notify_one();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,7 +22,9 @@ class FileWriter {
   // Empty reason: the bytes are on the disk. Otherwise why the file was left as it was.
   using Done = std::function<void(const std::string& reason)>;
 
-  static void Write(std::string path, std::span<const std::uint8_t> bytes, Done done = {});
+  // Once a write of the same length of path and bytes has ended, the next allocates
+  // nothing on the caller's thread (a save every second stays off the heap).
+  static void Write(std::string_view path, std::span<const std::uint8_t> bytes, Done done = {});
   // Waits until every write handed over so far has ended, then runs the done callbacks.
   static void Flush();
   // Runs the done callbacks of the writes that have ended; never waits.

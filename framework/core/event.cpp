@@ -9,33 +9,20 @@
 
 namespace game::detail {
 
-namespace {
-
-std::string ClassName(const engine::Object& object) {
-  return engine::ShortTypeName(typeid(object));
-}
-
-}  // namespace
-
-EventOwner DescribeEventOwner(const engine::Object& owner) {
-  EventOwner o;
-  o.object = const_cast<engine::Object*>(&owner);
-  if (const auto* c = dynamic_cast<const engine::Component*>(&owner)) {
-    // A component's own name is empty; logs name the object it sits on.
-    o.name = c->gameObject() ? c->gameObject()->name() : owner.name();
-    o.type = c->TypeName();
-  } else {
-    o.name = owner.name();
-    o.type = ClassName(owner);
-  }
-  return o;
+void DescribeEventOwner(const engine::Object& owner, EventOwner& into) {
+  into.object = const_cast<engine::Object*>(&owner);
+  into.key = nullptr;
+  into.type = &typeid(owner);
+  // A component's own name is empty; logs name the object it sits on.
+  const auto* c = dynamic_cast<const engine::Component*>(&owner);
+  into.name = c && c->gameObject() ? c->gameObject()->name() : owner.name();
 }
 
 void WarnDeadEventOwner(const EventOwner& owner) {
   engine::Debug::LogWarning(
       "Event subscriber '{0}' ({1}) was destroyed without unsubscribing; its handlers are "
       "dropped",
-      owner.name, owner.type);
+      owner.name, owner.type ? engine::ShortTypeName(*owner.type) : std::string("?"));
 }
 
 }  // namespace game::detail

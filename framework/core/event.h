@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -32,12 +33,13 @@ struct EventOwner {
   engine::Ref<engine::Object> object;  // empty for a key
   const void* key = nullptr;           // null for an object
   std::string name;
-  std::string type;
+  const std::type_info* type = nullptr;  // named only if a warning needs it
 
   bool IsDead() const { return key == nullptr && !object; }
 };
 
-EventOwner DescribeEventOwner(const engine::Object& owner);
+// Fills `into` (reusing its name's storage) for an object subscriber.
+void DescribeEventOwner(const engine::Object& owner, EventOwner& into);
 void WarnDeadEventOwner(const EventOwner& owner);
 
 }  // namespace detail
@@ -49,7 +51,9 @@ void WarnDeadEventOwner(const EventOwner& owner);
 // An engine object that subscribes is held weakly: if it is destroyed without
 // unsubscribing, its handlers are skipped (they would run on a dead object), dropped,
 // and one warning names it and its type. Invoking allocates nothing unless it finds
-// such a dead subscriber.
+// such a dead subscriber; nor do Add and Remove once the event has held as many
+// subscribers (the replaced lists and the removed subscribers are kept for reuse, so a
+// component enabled and disabled again and again costs the heap nothing).
 template <typename... Args>
 class Event {
  public:
@@ -58,13 +62,17 @@ class Event {
   // `owner` is the subscriber (usually the component itself) that Remove names.
   void Add(const engine::Object* owner, Handler handler) {
     assert(owner != nullptr && owner->isRegistered() && "event subscribers are live objects");
-    Append(detail::DescribeEventOwner(*owner), std::move(handler));
+    std::shared_ptr<Subscriber> s = Fresh();
+    detail::DescribeEventOwner(*owner, s->owner);
+    s->handler = std::move(handler);
+    Append(std::move(s));
   }
   void Add(EventKey key, Handler handler) {
     assert(key.address() != nullptr);
-    detail::EventOwner owner;
-    owner.key = key.address();
-    Append(std::move(owner), std::move(handler));
+    std::shared_ptr<Subscriber> s = Fresh();
+    s->owner.key = key.address();
+    s->handler = std::move(handler);
+    Append(std::move(s));
   }
 
   // Removes every handler of that owner. An object is matched by its registry handle,
@@ -87,7 +95,7 @@ class Event {
     std::shared_ptr<const List> snapshot = list_;
     if (!snapshot) return;
     bool sawDead = false;
-    for (const std::shared_ptr<const Subscriber>& s : *snapshot) {
+    for (const std::shared_ptr<Subscriber>& s : *snapshot) {
       if (s->owner.IsDead()) {
         sawDead = true;
         continue;
@@ -102,36 +110,84 @@ class Event {
     detail::EventOwner owner;
     Handler handler;
   };
-  using List = std::vector<std::shared_ptr<const Subscriber>>;
+  using List = std::vector<std::shared_ptr<Subscriber>>;
 
-  void Append(detail::EventOwner owner, Handler handler) {
-    auto next = std::make_shared<List>(list_ ? *list_ : List{});
-    next->push_back(
-        std::make_shared<const Subscriber>(Subscriber{std::move(owner), std::move(handler)}));
+  // A subscriber to fill: a removed one that no list holds any more, else a new one.
+  std::shared_ptr<Subscriber> Fresh() {
+    for (std::size_t i = free_.size(); i-- > 0;) {
+      if (free_[i].use_count() != 1) continue;
+      std::shared_ptr<Subscriber> s = std::move(free_[i]);
+      free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+      s->owner.object = engine::Ref<engine::Object>();
+      s->owner.key = nullptr;
+      s->owner.name.clear();
+      s->owner.type = nullptr;
+      return s;
+    }
+    return std::make_shared<Subscriber>();
+  }
+
+  // An empty list to build the next one in: the one replaced last, unless an Invoke
+  // still runs over it.
+  std::shared_ptr<List> NextList() {
+    std::shared_ptr<List> next = std::move(spare_);
+    if (!next || next.use_count() != 1) return std::make_shared<List>();
+    next->clear();
+    return next;
+  }
+
+  // Makes `next` the list. A removed subscriber that nothing runs lets go of its handler
+  // now, as it did when it was destroyed with its list.
+  void Install(std::shared_ptr<List> next) {
+    spare_ = std::move(list_);
     list_ = std::move(next);
+    if (spare_ && spare_.use_count() == 1) {
+      spare_->clear();
+    } else {
+      spare_.reset();
+    }
+    // By index, the handler moved out first: what its captures' destructors do may
+    // subscribe or leave again.
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+      if (free_[i].use_count() != 1 || !free_[i]->handler) continue;
+      Handler gone = std::move(free_[i]->handler);
+      free_[i]->handler = nullptr;
+    }
+  }
+
+  void Append(std::shared_ptr<Subscriber> s) {
+    std::shared_ptr<List> next = NextList();
+    if (list_) next->assign(list_->begin(), list_->end());
+    next->push_back(std::move(s));
+    Install(std::move(next));
   }
 
   template <typename Pred>
   void RemoveIf(Pred matches) {
     if (!list_) return;
-    auto next = std::make_shared<List>();
+    std::shared_ptr<List> next = NextList();
     for (const auto& s : *list_) {
-      if (!matches(s->owner)) next->push_back(s);
+      if (matches(s->owner)) {
+        free_.push_back(s);
+      } else {
+        next->push_back(s);
+      }
     }
-    list_ = next->empty() ? nullptr : std::move(next);
+    Install(std::move(next));
   }
 
   // Works on the current list, not the snapshot that saw the dead: a subscriber that
   // left (or was dropped by a nested Invoke) in the meantime is not warned about.
   void DropDead() {
     if (!list_) return;
-    auto next = std::make_shared<List>();
+    std::shared_ptr<List> next = NextList();
     std::vector<engine::ObjectRegistry::Id> warned;
     for (const auto& s : *list_) {
       if (!s->owner.IsDead()) {
         next->push_back(s);
         continue;
       }
+      free_.push_back(s);
       const engine::ObjectRegistry::Id id = s->owner.object.id();
       bool already = false;
       for (const engine::ObjectRegistry::Id& w : warned) already = already || w == id;
@@ -139,10 +195,12 @@ class Event {
       warned.push_back(id);
       detail::WarnDeadEventOwner(s->owner);
     }
-    list_ = next->empty() ? nullptr : std::move(next);
+    Install(std::move(next));
   }
 
-  std::shared_ptr<const List> list_;
+  std::shared_ptr<List> list_;  // may be empty but kept, for its storage
+  std::shared_ptr<List> spare_;
+  std::vector<std::shared_ptr<Subscriber>> free_;
 };
 
 }  // namespace game

@@ -395,6 +395,7 @@ void SaveSystem::SaveToFile() {
   // Off the frame, atomic: a crash during the write leaves the previous file whole. A
   // failure is logged when the writer reports it.
   SaveFileGuard::Write(saveFile_, bytes_);
+  engine::Trace::Count("save");
   if (engine::Trace::enabled()) {
     engine::Trace::Emit("save", {{"level", CurrentLevel},
                                  {"seconds", TimeCounter::SecondsPlayed},

@@ -138,6 +138,8 @@ void AudioManager::LoadSoundbank_Internal() {
   const char* bank =
       engine::Application::isMobilePlatform() ? SOUNDBANK_HANDHELD : SOUNDBANK_DESKTOP;
   AurixResult result = Aurix::LoadBank(bank, kDefaultPoolId, bankId);
+  // Every event's name is interned ahead, so its first post allocates nothing.
+  Aurix::ForEachEventName([](std::string_view event) { Interned(event); });
   if (log) {
     engine::Debug::Log("[AudioManager] Loaded Aurix bank {0} with ID {1} - AURESULT: {2}", bank,
                        bankId, engine::ToString(result));

@@ -30,19 +30,13 @@ std::optional<XmlRead::Table>& Storage() {
   return table;
 }
 
+// In place, left to right, never into what it put in: a string that held the result
+// once has the room for it again.
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  std::size_t pos = s.find(from);
-  if (pos == std::string::npos) return;
-  std::string out;
-  out.reserve(s.size());
-  std::size_t last = 0;
-  for (; pos != std::string::npos; pos = s.find(from, last)) {
-    out.append(s, last, pos - last);
-    out.append(to);
-    last = pos + from.size();
+  for (std::size_t pos = s.find(from); pos != std::string::npos;
+       pos = s.find(from, pos + to.size())) {
+    s.replace(pos, from.size(), to);
   }
-  out.append(s, last, std::string::npos);
-  s = std::move(out);
 }
 
 class ProblemLog {
@@ -138,13 +132,24 @@ bool XmlRead::Line::HasTranslationForCurrentLanguage() const {
 }
 
 std::string XmlRead::GetText(std::string_view ID) {
-  if (ID.empty()) return std::string(kNoText);
+  std::string text;
+  GetText(ID, text);
+  return text;
+}
+
+void XmlRead::GetText(std::string_view ID, std::string& into) {
+  if (ID.empty()) {
+    into.assign(kNoText);
+    return;
+  }
   if (!Storage()) LoadXML();
   auto it = Storage()->find(ID);
-  if (it == Storage()->end()) return std::string(kNoText);
-  const std::string* line = it->second.Find();
-  if (!line) return std::string(kNoText);
-  return Parse(*line);
+  const std::string* line = it == Storage()->end() ? nullptr : it->second.Find();
+  if (!line) {
+    into.assign(kNoText);
+    return;
+  }
+  Parse(*line, into);
 }
 
 bool XmlRead::DoesLineExistForCurrentLanguage(std::string_view ID) {
@@ -154,7 +159,13 @@ bool XmlRead::DoesLineExistForCurrentLanguage(std::string_view ID) {
 }
 
 std::string XmlRead::Parse(std::string_view text) {
-  std::string s(text);
+  std::string s;
+  Parse(text, s);
+  return s;
+}
+
+void XmlRead::Parse(std::string_view text, std::string& s) {
+  s.assign(text);
   ReplaceAll(s, "#r", "<align=\"right\">");
   ReplaceAll(s, "#l", "<align=\"left\">");
   ReplaceAll(s, "#c", "<align=\"center\">");
@@ -163,7 +174,6 @@ std::string XmlRead::Parse(std::string_view text) {
   // U+1F551, the clock face two o'clock.
   if (s.find("\xF0\x9F\x95\x91") != std::string::npos)
     ReplaceAll(s, "\xF0\x9F\x95\x91", TimeCounter::GetMinutes());
-  return s;
 }
 
 void XmlRead::LoadXML() {

@@ -42,12 +42,15 @@ class XmlRead {
   // The localized line with its markup expanded; kNoText for an empty ID, an unknown ID
   // or an entry with neither a current-language nor an "en" line.
   static std::string GetText(std::string_view ID);
+  // The same into `into`, whose storage is reused: a text set again allocates nothing.
+  static void GetText(std::string_view ID, std::string& into);
   // The table holds the ID with a non-empty line in the current language; false before
   // the table is loaded.
   static bool DoesLineExistForCurrentLanguage(std::string_view ID);
   // The markup of one line: "#r", "#l", "#c" become alignment tags, " #n #n " and " #n "
   // line breaks (CR LF), the clock face U+1F551 the whole minutes played.
   static std::string Parse(std::string_view text);
+  static void Parse(std::string_view text, std::string& into);
 
   // Reads the resource into a fresh table (published before reading, so a failed read
   // leaves it empty for the run). Called by GetText.

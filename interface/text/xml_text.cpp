@@ -13,7 +13,7 @@ namespace game {
 
 void XmlText::OnEnable() { SetText(); }
 
-std::string XmlText::GetID() const {
+const std::string& XmlText::GetID() const {
   if (!sisters) return ID;
   return SisterSet::Brenna() ? brennaID : isoldeID;
 }
@@ -37,11 +37,11 @@ void XmlText::GetTextComponents() {
 }
 
 void XmlText::SetText() {
-  const std::string id = GetID();
+  const std::string& id = GetID();
   if (id.empty()) return;
   if (textType_ == type::None) GetTextComponents();
 
-  CurrentString = XmlRead::GetText(id);
+  XmlRead::GetText(id, CurrentString);
   // A line that falls back to English keeps the component's own font in every language.
   std::shared_ptr<engine::FontAsset> font = defaultFont_;
   if (XmlRead::DoesLineExistForCurrentLanguage(id))

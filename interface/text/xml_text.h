@@ -40,7 +40,7 @@ class XmlText : public engine::Component {
 
   void SetText();
   void GetTextComponents();
-  std::string GetID() const;
+  const std::string& GetID() const;
   bool FoundTextComponent() const { return textType_ != type::None; }
   type textType() const { return textType_; }
   const std::shared_ptr<engine::FontAsset>& defaultFont() const { return defaultFont_; }

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/file.h"
 #include "engine/platform/path.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -72,6 +73,26 @@ TEST_F(FileWriterTest, FrameEndsReportAndTheEngineEndWaits) {
   engine_.reset();
   EXPECT_EQ(File::ReadAllText(In("g")), "y");
   engine_ = std::make_unique<Engine>();
+}
+
+// The game saves every second: once a write of the save has ended, the next takes the
+// buffers it left (its path past any short-string buffer) and allocates nothing.
+TEST_F(FileWriterTest, ARepeatedWriteOfOnePathAllocatesNothingOnTheGamesThread) {
+  const std::string path = In("a-save-file-with-a-long-name.hvk");
+  const std::vector<std::uint8_t> bytes(1024, 7);
+  for (int i = 0; i < 2; ++i) {
+    FileWriter::Write(path, bytes);
+    FileWriter::Flush();
+  }
+  {
+    test::AllocationScope scope;
+    for (int i = 0; i < 10; ++i) {
+      FileWriter::Write(path, bytes);
+      FileWriter::Flush();
+    }
+    EXPECT_EQ(scope.count(), 0u);
+  }
+  EXPECT_EQ(File::ReadAllBytes(path), bytes);
 }
 
 }  // namespace

@@ -202,5 +202,32 @@ TEST_F(EventTest, InvokingAllocatesNothingUntilASubscriberIsFoundDead) {
   EXPECT_EQ(heard, 4);
 }
 
+// A component enabled and disabled again and again (a room's objects as the player goes
+// in and out) costs the heap nothing once its event has held it: the lists and the
+// subscribers are reused, the owner's long name too.
+TEST_F(EventTest, SubscribingAgainAndAgainAllocatesNothingOnceWarm) {
+  Listener* door = Listen("TheDoorOfTheClockShopAtNight");
+  Listen("Lid");
+  int key = 0;
+  auto again = [&] {
+    Ping().Remove(door);
+    Ping().Add(door, [door](int v) { door->calls->push_back(door->tag + std::to_string(v)); });
+    Ping().Add(EventKey(&key), [&key](int) { ++key; });
+    Ping().Remove(EventKey(&key));
+  };
+  again();
+  again();
+  calls.reserve(16);
+  {
+    test::AllocationScope scope;
+    for (int i = 0; i < 10; ++i) again();
+    EXPECT_EQ(scope.count(), 0u);
+  }
+  Ping().Invoke(1);
+  EXPECT_EQ(calls, (Calls{"Lid:1", "TheDoorOfTheClockShopAtNight:1"}));
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(Ping().count(), 2u);
+}
+
 }  // namespace
 }  // namespace game

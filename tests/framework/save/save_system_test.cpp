@@ -48,6 +48,7 @@
 #include "puzzles/radio_jumble.h"
 #include "puzzles/ticket_booth.h"
 #include "tests/framework/save/save_image.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -435,6 +436,33 @@ TEST_F(SaveSystemTest, EachWrittenSaveGoesToTheTrace) {
   EXPECT_EQ(saves[0]["seconds"], 42);
   EXPECT_EQ(saves[0]["bools"], 55);
   EXPECT_EQ(saves[0]["ints"], 5);
+}
+
+// The save of every second, as the play command runs it (its summary counts the saves,
+// no trace file): counted, and with no event built it allocates nothing once warm.
+TEST_F(SaveSystemTest, ACountedSaveAllocatesNothingWithoutATraceFile) {
+  std::size_t counted = 0;
+  engine::Trace::SetCounter([&](std::string_view kind, std::string_view) {
+    if (kind == "save") ++counted;
+  });
+  MainMenu::Load = true;
+  SaveSystem::Load(false);
+  for (int i = 0; i < 3; ++i) {
+    SaveSystem::Save();
+    SaveSystem::WaitForWrites();
+  }
+  {
+    test::AllocationScope scope;
+    for (int i = 0; i < 5; ++i) {
+      ++TimeCounter::SecondsPlayed;
+      SaveSystem::Save();
+      SaveSystem::WaitForWrites();
+    }
+    EXPECT_EQ(scope.count(), 0u);
+  }
+  engine::Trace::SetCounter({});
+  EXPECT_EQ(counted, 8u);
+  EXPECT_FALSE(engine::Trace::enabled());
 }
 
 TEST_F(SaveSystemTest, CopySaveToAndFromMoveTheFileBytesOnly) {

@@ -57,5 +57,24 @@ TEST_F(SoundFrameAllocTest, TurningClocksAllocateNothingBetweenNotches) {
   EXPECT_TRUE(engine::Aurix::calls().empty());
 }
 
+// The bank's event names are interned when it loads: an event's first post (a new tap,
+// a new room) costs the heap nothing once its emitter has posted before.
+TEST_F(SoundFrameAllocTest, AnEventsFirstPostAllocatesNothing) {
+  AudioManager& audio = *AudioManager::Instance();
+  engine::Aurix::Test::SetAllDurations(0.0f);
+  engine::GameObject* emitter = Make("Barrel");
+  for (int i = 0; i < 2; ++i) {
+    audio.TriggerEvent("_01basement_barrel_break", emitter);
+    StepFrames(2);
+  }
+  test::AllocationScope scope;
+  audio.TriggerEvent("_01basement_barrel_cork", emitter);
+  StepFrames(2);
+  audio.TriggerEvent("_01basement_bell_1", emitter);
+  EXPECT_EQ(scope.count(), 0u);
+  EXPECT_EQ(engine::Aurix::CountCalls(engine::AurixOp::PostEvent, "_01basement_bell_1"), 1u);
+  engine::Aurix::Test::SetAllDurations(std::nullopt);
+}
+
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/sister_set.h"
 #include "tests/interface/text/text_test_support.h"
+#include "tests/support/counting_allocator.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr std::string_view kTexts = R"(<allTexts>
   <text ID="EnOnly"><en>Only English</en></text>
   <text ID="Brenna_Line"><en>for Brenna</en></text>
   <text ID="Isolde_Line"><en>for Isolde</en></text>
+  <text ID="Long"><en>#cA line past any short string #n and a second</en></text>
 </allTexts>)";
 
 class XmlTextTest : public test::TextTest {
@@ -189,6 +191,21 @@ TEST_F(XmlTextTest, AnUnknownIdShowsTheNoTextLine) {
   x->gameObject()->SetActive(true);
   EXPECT_EQ(t->text(), "No text defined for that ID");
   EXPECT_EQ(t->font(), own);
+}
+
+// Every enable sets the text again (a room's labels as the player comes back): once it
+// has been set, the line, its markup and the ID cost the heap nothing.
+TEST_F(XmlTextTest, SettingTheSameLineAgainAllocatesNothing) {
+  engine::Typeset* t = nullptr;
+  XmlText* x = Build(t, "Long");
+  x->gameObject()->SetActive(true);
+  x->SetText();
+  {
+    test::AllocationScope scope;
+    for (int i = 0; i < 5; ++i) x->SetText();
+    EXPECT_EQ(scope.count(), 0u);
+  }
+  EXPECT_EQ(t->text(), "<align=\"center\">A line past any short string\r\nand a second");
 }
 
 }  // namespace
