@@ -101,6 +101,15 @@ class Transform final : public Component {
     poseStamp_ = ++poseClock_;
   }
 
+  // True when no transform from t up has a stamp above clock.
+  static bool ChainUnchangedSince(const Transform* t, std::uint64_t clock) {
+    if (clock == poseClock_) return true;
+    for (; t; t = t->parent_) {
+      if (t->poseStamp_ > clock) return false;
+    }
+    return true;
+  }
+
   static inline std::uint64_t poseClock_ = 0;
 
   Vector3 localPosition_{0, 0, 0};
@@ -109,6 +118,30 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t poseStamp_ = ++poseClock_;  // copies take a fresh one too
+
+  // World values kept between reads (copies start without). Each was derived when the
+  // pose clock read its *At_ (0: never) under the parent it names; the position and the
+  // rotation also name the local value they came from, so turning or scaling this
+  // transform keeps its position, and moving it keeps its rotation.
+  struct KeptPoint {
+    Vector3 world, from;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  struct KeptRotation {
+    Quaternion world, from;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  struct KeptMatrix {
+    Matrix4x4 m;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  const Matrix4x4& WorldMatrix() const;
+  mutable KeptPoint keptPosition_;
+  mutable KeptRotation keptRotation_;
+  mutable KeptMatrix keptToWorld_, keptToLocal_;
 };
 
 }  // namespace engine
