@@ -82,6 +82,21 @@ int Cell(float whole) {
   return std::fabs(whole) < 2147483648.0f ? static_cast<int>(whole) & 255 : 0;
 }
 
+// floor(v) and its cell from one conversion where v can have a fraction (below 2^23;
+// larger floats are whole). Only the zero's sign can differ from std::floor, and the
+// noise never tells -0 from 0.
+void Whole(float v, float& whole, int& cell) {
+  if (std::fabs(v) < 8388608.0f) {
+    int i = static_cast<int>(v);
+    if (static_cast<float>(i) > v) --i;  // the conversion truncates toward zero
+    whole = static_cast<float>(i);
+    cell = i & 255;
+  } else {
+    whole = v;
+    cell = Cell(v);
+  }
+}
+
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 // The eight gradients as factors of x and y: a lookup in place of a branch per corner,
@@ -96,10 +111,10 @@ float Grad(int hash, float x, float y) { return kGradX[hash & 7] * x + kGradY[ha
 
 float Mathf::PerlinNoise(float x, float y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
-  const float fx = std::floor(x);
-  const float fy = std::floor(y);
-  const int xi = Cell(fx);
-  const int yi = Cell(fy);
+  float fx, fy;
+  int xi, yi;
+  Whole(x, fx, xi);
+  Whole(y, fy, yi);
   x -= fx;
   y -= fy;
   const float u = Fade(x);
