@@ -120,7 +120,7 @@ class Transform final : public Component {
   std::uint64_t poseStamp_ = ++poseClock_;  // copies take a fresh one too
 
   // World values kept between reads (copies start without). Each was derived when the
-  // pose clock read its *At_ (0: never) under the parent it names; the position and the
+  // pose clock read `at` (0: never) under the parent it names; the position and the
   // rotation also name the local value they came from, so turning or scaling this
   // transform keeps its position, and moving it keeps its rotation.
   struct KeptPoint {
