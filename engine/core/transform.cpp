@@ -16,18 +16,6 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-void Transform::SetLocalPosition(const Vector3& v) {
-  localPosition_ = v;
-  TouchPose();
-}
-void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = q;
-  TouchPose();
-}
-void Transform::SetLocalScale(const Vector3& v) {
-  localScale_ = v;
-  TouchPose();
-}
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
   SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z));

@@ -91,6 +91,27 @@ TEST_F(TransformTest, ChangedFlagIsRaisedByOwnWritesAndLoweredByCode) {
   EXPECT_TRUE(t->hasChanged);
 }
 
+// Objects set to the same pose every frame keep their stamp (and the world values kept
+// below them), yet still raise the flag that game code reads.
+TEST_F(TransformTest, AWriteOfTheSamePoseKeepsTheStamp) {
+  Transform* t = Make("T")->transform();
+  t->SetLocalPosition({1, 2, 3});
+  t->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  const std::uint64_t stamp = t->poseStamp();
+  t->hasChanged = false;
+  t->SetLocalPosition({1, 2, 3});
+  t->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  t->SetLocalScale({1, 1, 1});
+  EXPECT_TRUE(t->hasChanged);
+  EXPECT_EQ(t->poseStamp(), stamp);
+  t->SetLocalPosition({1, 2, 3.5f});
+  EXPECT_GT(t->poseStamp(), stamp);
+  t->SetLocalPosition({-0.0f, 2, 3.5f});
+  const std::uint64_t negativeZero = t->poseStamp();
+  t->SetLocalPosition({0.0f, 2, 3.5f});
+  EXPECT_GT(t->poseStamp(), negativeZero) << "a zero's sign is a change: it can show in a product";
+}
+
 TEST_F(TransformTest, EulerAnglesReadBackInRange) {
   Transform* t = Make("T")->transform();
   t->SetEulerAngles({-10, 370, -90});
