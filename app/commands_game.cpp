@@ -100,6 +100,31 @@ class ExpectSaveBytes final : public ExpectStep {
 // Holds when the save file in the data folder holds the key with that value (or, for a
 // number read "at least", that value or more); a missing file or key never holds.
 class ExpectSave final : public ExpectStep {
+  struct ReadSave {
+    std::vector<std::uint8_t> file;
+    game::OrderedTable<bool> bools;
+    game::OrderedTable<std::int32_t> ints;
+  };
+
+  // The tables of the file's bytes. A check waiting for a save reads the same file frame
+  // after frame, so the last file read is kept with its tables and only new bytes are read
+  // again.
+  static const ReadSave& Read(std::vector<std::uint8_t>& file) {
+    static ReadSave last;
+    static bool read = false;
+    if (read && file == last.file) return last;
+    // As the game reads it: at most the file's size, the rest zeros, all of it unmixed.
+    std::array<std::uint8_t, SaveSystem::kFileSize> bytes{};
+    std::copy_n(file.begin(), std::min(file.size(), bytes.size()), bytes.begin());
+    SaveSystem::MixBytes(bytes, static_cast<int>(bytes.size()), false);
+    last.bools = {};
+    last.ints = {};
+    SaveSystem::ReadTables(bytes, last.bools, last.ints);
+    last.file = std::move(file);
+    read = true;
+    return last;
+  }
+
  public:
   ExpectSave(std::string key, KeyKind kind, bool flag, std::int32_t number, bool atLeast,
              Duration within)
@@ -113,18 +138,12 @@ class ExpectSave final : public ExpectStep {
     SaveSystem::WaitForWrites();
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     if (!file) return false;
-    // As the game reads it: at most the file's size, the rest zeros, all of it unmixed.
-    std::array<std::uint8_t, SaveSystem::kFileSize> bytes{};
-    std::copy_n(file->begin(), std::min(file->size(), bytes.size()), bytes.begin());
-    SaveSystem::MixBytes(bytes, static_cast<int>(bytes.size()), false);
-    game::OrderedTable<bool> bools;
-    game::OrderedTable<std::int32_t> ints;
-    SaveSystem::ReadTables(bytes, bools, ints);
+    const ReadSave& save = Read(*file);
     if (kind_ == KeyKind::Bool) {
-      const bool* v = bools.Find(key_);
+      const bool* v = save.bools.Find(key_);
       return v && *v == flag_;
     }
-    const std::int32_t* v = ints.Find(key_);
+    const std::int32_t* v = save.ints.Find(key_);
     return v && (atLeast_ ? *v >= number_ : *v == number_);
   }
 

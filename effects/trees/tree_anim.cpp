@@ -53,24 +53,32 @@ void TreeAnim::AnimUpdate(float animTime, float windDir, bool newSet) {
   const float bend = Mathf::Lerp(windMin, windMax, windFactor);
   const float turbulence = Mathf::Min(4.0f, WindAndForce::TurbulenceMulti);
   const float stretch = w * WindAndForce::TurbulenceMulti * 0.16f + 0.05f;
+  // Read once: the pose writes below could alias these fields for the compiler, which
+  // would reload and recompute them for every piece. Grouped as the sums were written.
+  const float swayAt = placementOffset + randomSeed + t * swaySpeed;
+  const float randomAt = randomSpeed * (t + randomSeed * 254.4f);
+  const float gust = 0.1f * windFactor;
+  const float sway = swayAmount, swayStep = swayOffset, randomStep = randomOffset;
+  const float randomness = randomAmount, gustNow = windFactor;
+  const float stretchAt = t * 4.0f, stretchStep = 2.0f * swayOffset;
   for (std::size_t i = 0; i < n; ++i) {
     const float fi = static_cast<float>(i);
     // Upper pieces bend more.
     const float e = 1.0f / (nf - (0.3f * fi + 0.3f * nf));
-    const float s = Mathf::Sin(placementOffset + randomSeed + t * swaySpeed + swayOffset * fi);
-    const float r =
-        Mathf::PerlinNoise(randomSpeed * (t + randomSeed * 254.4f) + randomOffset * fi, 0.354f);
-    const float target = f * s * swayAmount * (e + 0.1f * windFactor) - e * bend * windDir +
-                         f * e * (r - 0.5f) * randomAmount;
-    angles[i] = newSet ? target : angles[i] + (target - angles[i]) * dt * 4.0f;
+    const float s = Mathf::Sin(swayAt + swayStep * fi);
+    const float r = Mathf::PerlinNoise(randomAt + randomStep * fi, 0.354f);
+    const float target =
+        f * s * sway * (e + gust) - e * bend * windDir + f * e * (r - 0.5f) * randomness;
+    const float angle = newSet ? target : angles[i] + (target - angles[i]) * dt * 4.0f;
+    angles[i] = angle;
 
     engine::Transform* piece = pieces[i].get();
     if (!piece) continue;
     // About +z alone: built directly, the hottest line of a hub's frame.
-    const float half = angles[i] * 0.5f * Mathf::Deg2Rad;
+    const float half = angle * 0.5f * Mathf::Deg2Rad;
     piece->SetLocalRotation(engine::Quaternion(0, 0, Mathf::Sin(half), Mathf::Cos(half)));
-    const float p = Mathf::PingPong((t * 4.0f - 2.0f * swayOffset * fi) * turbulence, 1);
-    const float x = OwnLerp(1, 1 + p * stretch, e * e * windFactor);
+    const float p = Mathf::PingPong((stretchAt - stretchStep * fi) * turbulence, 1);
+    const float x = OwnLerp(1, 1 + p * stretch, e * e * gustNow);
     piece->SetLocalScale(Vector3(x, 1, 1) * scale[i]);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -15,31 +16,47 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-void Transform::SetLocalPosition(const Vector3& v) {
-  localPosition_ = v;
-  TouchPose();
-}
-void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = q;
-  TouchPose();
-}
-void Transform::SetLocalScale(const Vector3& v) {
-  localScale_ = v;
-  TouchPose();
-}
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
   SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z));
 }
 
+namespace {
+
+// Bit for bit, so a kept value is only ever reused for exactly the input it came from.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  KeptPoint& k = keptPosition_;
+  if (k.at != 0 && k.parent == parent_ && SameBits(k.from, localPosition_) &&
+      ChainUnchangedSince(parent_, k.at))
+    return k.world;
+  k.world = parent_->TransformPoint(localPosition_);
+  k.from = localPosition_;
+  k.parent = parent_;
+  k.at = poseClock_;
+  return k.world;
 }
 void Transform::SetPosition(const Vector3& v) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(v) : v);
 }
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  KeptRotation& k = keptRotation_;
+  if (k.at != 0 && k.parent == parent_ && SameBits(k.from, localRotation_) &&
+      ChainUnchangedSince(parent_, k.at))
+    return k.world;
+  k.world = parent_->rotation() * localRotation_;
+  k.from = localRotation_;
+  k.parent = parent_;
+  k.at = poseClock_;
+  return k.world;
 }
 void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
@@ -62,11 +79,24 @@ Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
 Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::WorldMatrix() const {
+  KeptMatrix& k = keptToWorld_;
+  if (k.at != 0 && k.parent == parent_ && ChainUnchangedSince(this, k.at)) return k.m;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  k.m = parent_ ? parent_->WorldMatrix() * local : local;
+  k.parent = parent_;
+  k.at = poseClock_;
+  return k.m;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  KeptMatrix& k = keptToLocal_;
+  if (k.at != 0 && k.parent == parent_ && ChainUnchangedSince(this, k.at)) return k.m;
+  k.m = WorldMatrix().inverse();
+  k.parent = parent_;
+  k.at = poseClock_;
+  return k.m;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
   Vector3 scaled(p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,11 @@ class Transform final : public Component {
   bool HasEnabledSwitch() const override { return false; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& v);
+  void SetLocalPosition(const Vector3& v) { WritePose(localPosition_, v); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q);
+  void SetLocalRotation(const Quaternion& q) { WritePose(localRotation_, q); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& v);
+  void SetLocalScale(const Vector3& v) { WritePose(localScale_, v); }
   // Degrees, read back in [0, 360).
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
@@ -82,10 +83,10 @@ class Transform final : public Component {
   bool hasChanged = true;
 
   // Pose versions for caches of world values (hasChanged is lowered by game code, so it
-  // can't serve). Every write of this transform's own local pose, and every change of its
-  // parent, takes a fresh stamp from one clock that only runs forward: a world value
-  // derived when the clock read T is still current while no transform on the parent
-  // chain has a stamp above T.
+  // can't serve). Every write that changes this transform's own local pose, and every
+  // change of its parent, takes a fresh stamp from one clock that only runs forward: a
+  // world value derived when the clock read T is still current while no transform on the
+  // parent chain has a stamp above T.
   std::uint64_t poseStamp() const { return poseStamp_; }
   static std::uint64_t poseClock() { return poseClock_; }
   bool PoseChangedSince(std::uint64_t clock) const;
@@ -100,6 +101,24 @@ class Transform final : public Component {
     hasChanged = true;
     poseStamp_ = ++poseClock_;
   }
+  // Many objects are set to the same pose every frame: such a write raises hasChanged but
+  // keeps the stamp, so the world values kept below it stay valid.
+  template <typename T>
+  void WritePose(T& field, const T& value) {
+    hasChanged = true;
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    poseStamp_ = ++poseClock_;
+  }
+
+  // True when no transform from t up has a stamp above clock.
+  static bool ChainUnchangedSince(const Transform* t, std::uint64_t clock) {
+    if (clock == poseClock_) return true;
+    for (; t; t = t->parent_) {
+      if (t->poseStamp_ > clock) return false;
+    }
+    return true;
+  }
 
   static inline std::uint64_t poseClock_ = 0;
 
@@ -109,6 +128,30 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t poseStamp_ = ++poseClock_;  // copies take a fresh one too
+
+  // World values kept between reads (copies start without). Each was derived when the
+  // pose clock read `at` (0: never) under the parent it names; the position and the
+  // rotation also name the local value they came from, so turning or scaling this
+  // transform keeps its position, and moving it keeps its rotation.
+  struct KeptPoint {
+    Vector3 world, from;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  struct KeptRotation {
+    Quaternion world, from;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  struct KeptMatrix {
+    Matrix4x4 m;
+    const Transform* parent = nullptr;
+    std::uint64_t at = 0;
+  };
+  const Matrix4x4& WorldMatrix() const;
+  mutable KeptPoint keptPosition_;
+  mutable KeptRotation keptRotation_;
+  mutable KeptMatrix keptToWorld_, keptToLocal_;
 };
 
 }  // namespace engine

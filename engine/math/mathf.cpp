@@ -76,38 +76,45 @@ constexpr std::array<uint8_t, 512> MakePermutation() {
 
 constexpr std::array<uint8_t, 512> kPerm = MakePermutation();
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+// The table repeats every 256 cells. The low byte of the whole number is its cell (two's
+// complement wraps negatives the same way); a float at or past 2^31 is a multiple of 256.
+int Cell(float whole) {
+  return std::fabs(whole) < 2147483648.0f ? static_cast<int>(whole) & 255 : 0;
+}
 
-float Grad(int hash, float x, float y) {
-  switch (hash & 7) {
-    case 0:
-      return x + y;
-    case 1:
-      return -x + y;
-    case 2:
-      return x - y;
-    case 3:
-      return -x - y;
-    case 4:
-      return x;
-    case 5:
-      return -x;
-    case 6:
-      return y;
-    default:
-      return -y;
+// floor(v) and its cell from one conversion where v can have a fraction (below 2^23;
+// larger floats are whole). Only the zero's sign can differ from std::floor, and the
+// noise never tells -0 from 0.
+void Whole(float v, float& whole, int& cell) {
+  if (std::fabs(v) < 8388608.0f) {
+    int i = static_cast<int>(v);
+    if (static_cast<float>(i) > v) --i;  // the conversion truncates toward zero
+    whole = static_cast<float>(i);
+    cell = i & 255;
+  } else {
+    whole = v;
+    cell = Cell(v);
   }
 }
+
+float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+
+// The eight gradients as factors of x and y: a lookup in place of a branch per corner,
+// which the noise's hashes make unpredictable. The factors are 1, -1 or 0 and the terms
+// exact, so the sums are the plain ones (x + y, -x, y...).
+constexpr float kGradX[8] = {1, -1, 1, -1, 1, -1, 0, 0};
+constexpr float kGradY[8] = {1, 1, -1, -1, 0, 0, 1, -1};
+
+float Grad(int hash, float x, float y) { return kGradX[hash & 7] * x + kGradY[hash & 7] * y; }
 
 }  // namespace
 
 float Mathf::PerlinNoise(float x, float y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
-  const float fx = std::floor(x);
-  const float fy = std::floor(y);
-  // The table repeats every 256 cells; fmod is exact and keeps huge inputs in int range.
-  const int xi = static_cast<int>(std::fmod(fx, 256.0f)) & 255;
-  const int yi = static_cast<int>(std::fmod(fy, 256.0f)) & 255;
+  float fx, fy;
+  int xi, yi;
+  Whole(x, fx, xi);
+  Whole(y, fy, yi);
   x -= fx;
   y -= fy;
   const float u = Fade(x);

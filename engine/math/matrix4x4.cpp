@@ -163,11 +163,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
   return Vector3(v.x, v.y, v.z) / v.w;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
-  return {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
-          m20 * p.x + m21 * p.y + m22 * p.z + m23};
-}
-
 Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
   return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
           m20 * v.x + m21 * v.y + m22 * v.z};

@@ -79,7 +79,11 @@ struct Matrix4x4 {
   // Full transform with the perspective divide.
   Vector3 MultiplyPoint(const Vector3& p) const;
   // Affine transform, ignoring the bottom row; faster when no projection is involved.
-  Vector3 MultiplyPoint3x4(const Vector3& p) const;
+  // Inline: meshes run it for every vertex.
+  Vector3 MultiplyPoint3x4(const Vector3& p) const {
+    return {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
+            m20 * p.x + m21 * p.y + m22 * p.z + m23};
+  }
   // Direction: rotation and scale only.
   Vector3 MultiplyVector(const Vector3& v) const;
 

@@ -67,7 +67,8 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
-  const Vector3 n = axis.normalized();
+  // A unit axis (up, forward...) is its own normal: no root and divisions to get it back.
+  const Vector3 n = axis.sqrMagnitude() == 1.0f ? axis : axis.normalized();
   if (n.sqrMagnitude() == 0.0f) return identity;
   const float half = angleDeg * Mathf::Deg2Rad * 0.5f;
   const float s = std::sin(half);

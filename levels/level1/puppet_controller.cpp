@@ -126,8 +126,11 @@ void PuppetController::Update() {
   if (mesh_) {
     const Transform* space = meshFilter ? meshFilter->transform() : transform();
     if (const MeshMatrix* m = meshMatrix.get()) {
+      // The space's matrices once a frame, not its parent chain again for every vertex.
+      const Matrix4x4 toWorld = space->localToWorldMatrix();
+      const Matrix4x4 toLocal = space->worldToLocalMatrix();
       for (Vector3& v : vertices_) {
-        v = space->InverseTransformPoint(m->ToFlatPos(space->TransformPoint(v)));
+        v = toLocal.MultiplyPoint3x4(m->ToFlatPos(toWorld.MultiplyPoint3x4(v)));
       }
     }
     mesh_->SetVertices(vertices_);

@@ -1,6 +1,8 @@
 // "expect save KEY at least N": a count that only grows, like the seconds played.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/engine_commands.h"
 #include "app/script.h"
 #include "framework/save/save_system.h"
@@ -28,6 +30,21 @@ TEST_F(ExpectSaveAtLeastTest, HoldsOnTheValueOrMoreAndRunsOutBelowIt) {
   EXPECT_EQ(Play("expect save Time at least 100 within 1\n"), Result::Done);
   EXPECT_EQ(Play("expect save Time at least 121 within 3\n", 10), Result::Fail);
   EXPECT_EQ(Play("expect save Time 100 within 3\n", 10), Result::Fail) << "exact without it";
+}
+
+// The check keeps the last file it read: a save that changes the file, and one that
+// writes the old bytes again, are both read afresh.
+TEST_F(ExpectSaveAtLeastTest, EachNewSaveIsReadAgain) {
+  game::SaveSystem::Load(false);
+  game::MainMenu::Load = true;
+  for (int seconds : {120, 130, 120}) {
+    game::TimeCounter::SecondsPlayed = seconds;
+    game::SaveSystem::Save();
+    EXPECT_EQ(Play("expect save Time " + std::to_string(seconds) + "\n"), Result::Done) << seconds;
+    EXPECT_EQ(Play("expect save Time at least 125 within 2\n", 5),
+              seconds >= 125 ? Result::Done : Result::Fail)
+        << seconds;
+  }
 }
 
 TEST_F(ExpectSaveAtLeastTest, TakesOnlyANumberKey) {
