@@ -6,11 +6,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-  bool reserved = false;
-};
+using Slot = ObjectRegistry::Slot;
 
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a default Id never resolves
@@ -36,6 +32,7 @@ ObjectRegistry::Id ObjectRegistry::Reserve() {
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    Publish();
   }
   Slot& s = t.slots[index];
   s.reserved = true;
@@ -70,11 +67,10 @@ void ObjectRegistry::Unregister(Id id) {
   t.freeList.push_back(id.index);
 }
 
-Object* ObjectRegistry::Resolve(Id id) {
-  Table& t = table();
-  if (id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
+void ObjectRegistry::Publish() {
+  const Table& t = table();
+  slots_ = t.slots.data();
+  slotCount_ = static_cast<std::uint32_t>(t.slots.size());
 }
 
 std::size_t ObjectRegistry::LiveCount() { return table().live; }

@@ -23,8 +23,26 @@ class ObjectRegistry {
   static Id Reserve();
   static void Fill(Id id, Object* object);
   static void Unregister(Id id);
-  static Object* Resolve(Id id);
+  // Inline: every handle's read and every frame call comes through here.
+  static Object* Resolve(Id id) {
+    if (id.index >= slotCount_) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
   static std::size_t LiveCount();
+
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    bool reserved = false;
+  };
+
+ private:
+  // Where the table's slots are now, kept as plain values (zero before the first
+  // object) so a read needs no guard of the table's first use.
+  static inline const Slot* slots_ = nullptr;
+  static inline std::uint32_t slotCount_ = 0;
+  static void Publish();
 };
 
 // Base of game objects and components: a name and an instance id.
