@@ -88,7 +88,9 @@ class ExpectSaveBytes final : public ExpectStep {
  public:
   ExpectSaveBytes(std::size_t bytes, Duration within) : ExpectStep(within), bytes_(bytes) {}
   bool Holds(ScriptRun&) override {
-    SaveSystem::WaitForWrites();  // the game's newest save, on the disk
+    const std::vector<std::uint8_t>* newest = SaveSystem::UnwrittenSave();
+    if (newest && newest->size() != bytes_) return false;  // not yet: no wait for the disk
+    SaveSystem::WaitForWrites();                           // the game's newest save, on the disk
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     return file && file->size() == bytes_;
   }
@@ -109,10 +111,10 @@ class ExpectSave final : public ExpectStep {
   // The tables of the file's bytes. A check waiting for a save reads the same file frame
   // after frame, so the last file read is kept with its tables and only new bytes are read
   // again.
-  static const ReadSave& Read(std::vector<std::uint8_t>& file) {
+  static const ReadSave& Read(std::span<const std::uint8_t> file) {
     static ReadSave last;
     static bool read = false;
-    if (read && file == last.file) return last;
+    if (read && std::ranges::equal(file, last.file)) return last;
     // As the game reads it: at most the file's size, the rest zeros, all of it unmixed.
     std::array<std::uint8_t, SaveSystem::kFileSize> bytes{};
     std::copy_n(file.begin(), std::min(file.size(), bytes.size()), bytes.begin());
@@ -120,7 +122,7 @@ class ExpectSave final : public ExpectStep {
     last.bools = {};
     last.ints = {};
     SaveSystem::ReadTables(bytes, last.bools, last.ints);
-    last.file = std::move(file);
+    last.file.assign(file.begin(), file.end());
     read = true;
     return last;
   }
@@ -135,10 +137,19 @@ class ExpectSave final : public ExpectStep {
         number_(number),
         atLeast_(atLeast) {}
   bool Holds(ScriptRun&) override {
+    // While the newest save is on its way to the disk, a check it does not pass fails for
+    // this frame without waiting for the disk's sync; one it passes is read from the disk.
+    if (const std::vector<std::uint8_t>* newest = SaveSystem::UnwrittenSave()) {
+      if (!HoldsIn(Read(*newest))) return false;
+    }
     SaveSystem::WaitForWrites();
     std::optional<std::vector<std::uint8_t>> file = engine::File::ReadAllBytes(SaveFilePath());
     if (!file) return false;
-    const ReadSave& save = Read(*file);
+    return HoldsIn(Read(*file));
+  }
+
+ private:
+  bool HoldsIn(const ReadSave& save) const {
     if (kind_ == KeyKind::Bool) {
       const bool* v = save.bools.Find(key_);
       return v && *v == flag_;
@@ -147,7 +158,6 @@ class ExpectSave final : public ExpectStep {
     return v && (atLeast_ ? *v >= number_ : *v == number_);
   }
 
- private:
   std::string key_;
   KeyKind kind_;
   bool flag_;

@@ -106,8 +106,16 @@ void SaveFileGuard::Write(const std::string& path, std::span<const std::uint8_t>
   if (writesRefused_) return;
   // One save file: its report needs no copy of the path per write.
   if (path != writtenPath_) writtenPath_ = path;
-  engine::FileWriter::Write(path, bytes,
-                            [](const std::string& reason) { Report(writtenPath_, reason); });
+  handed_.assign(bytes.begin(), bytes.end());
+  const std::uint64_t count = ++handedCount_;
+  engine::FileWriter::Write(path, bytes, [count](const std::string& reason) {
+    endedCount_ = std::max(endedCount_, count);
+    Report(writtenPath_, reason);
+  });
+}
+
+const std::vector<std::uint8_t>* SaveFileGuard::Unwritten(const std::string& path) {
+  return handedCount_ > endedCount_ && path == writtenPath_ ? &handed_ : nullptr;
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFileGuard::Examine(const std::string& path) {

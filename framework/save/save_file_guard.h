@@ -27,6 +27,10 @@ class SaveFileGuard {
   static std::optional<std::vector<std::uint8_t>> Examine(const std::string& path);
   static void Write(const std::string& path, std::span<const std::uint8_t> bytes);
   static void WaitForWrites();
+  // The bytes of the newest write of that path while it has not ended (what the file will
+  // hold once it lands), else null. A reader that only needs the newest save need not wait
+  // for the disk's sync.
+  static const std::vector<std::uint8_t>* Unwritten(const std::string& path);
 
  private:
   static void Report(const std::string& path, const std::string& reason);
@@ -34,7 +38,10 @@ class SaveFileGuard {
   static inline std::vector<std::string> failedWrites_;  // causes told since the last good write
   static inline std::uint64_t reportedDamage_ = 0;       // the damaged file told of in this run
   static inline bool writesRefused_ = false;
-  static inline std::string writtenPath_;  // a damaged file could not be kept: left alone
+  static inline std::string writtenPath_;           // a damaged file could not be kept: left alone
+  static inline std::vector<std::uint8_t> handed_;  // the newest write's bytes
+  static inline std::uint64_t handedCount_ = 0;     // writes handed over
+  static inline std::uint64_t endedCount_ = 0;      // the newest handed write that has ended
 };
 
 }  // namespace game

@@ -272,6 +272,11 @@ void SaveSystem::EnsureInitialized() {
 
 void SaveSystem::WaitForWrites() { SaveFileGuard::WaitForWrites(); }
 
+const std::vector<std::uint8_t>* SaveSystem::UnwrittenSave() {
+  EnsureInitialized();
+  return SaveFileGuard::Unwritten(saveFile_);
+}
+
 void SaveSystem::WriteEmptyFile() { SaveFileGuard::Write(saveFile_, {}); }
 
 bool SaveSystem::LoadFromFile() {

@@ -78,6 +78,9 @@ class SaveSystem {
   // Waits until the saves handed to the writer are on the disk (or have failed, which is
   // logged once per cause).
   static void WaitForWrites();
+  // The newest save's file bytes while its write is still on its way to the disk, else
+  // null (the file holds the newest save).
+  static const std::vector<std::uint8_t>* UnwrittenSave();
 
   static const OrderedTable<bool>& saveBools() { return bools_; }
   static const OrderedTable<std::int32_t>& saveInts() { return ints_; }

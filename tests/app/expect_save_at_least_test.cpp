@@ -5,6 +5,7 @@
 
 #include "app/engine_commands.h"
 #include "app/script.h"
+#include "engine/platform/file_writer.h"
 #include "framework/save/save_system.h"
 #include "framework/save/time_counter.h"
 #include "interface/main_menu.h"
@@ -45,6 +46,26 @@ TEST_F(ExpectSaveAtLeastTest, EachNewSaveIsReadAgain) {
               seconds >= 125 ? Result::Done : Result::Fail)
         << seconds;
   }
+}
+
+// While a save is on its way to the disk, a check it does not pass fails that frame
+// without waiting for the write; one it passes waits and reads the file.
+TEST_F(ExpectSaveAtLeastTest, WaitsForTheDiskOnlyWhenTheSaveOnItsWayPasses) {
+  game::SaveSystem::Load(false);
+  game::MainMenu::Load = true;
+  game::TimeCounter::SecondsPlayed = 120;
+  game::SaveSystem::Save();
+  game::SaveSystem::WaitForWrites();
+  engine::FileWriter::Testing::Hold();
+  game::TimeCounter::SecondsPlayed = 130;
+  game::SaveSystem::Save();
+  ASSERT_NE(game::SaveSystem::UnwrittenSave(), nullptr);
+  EXPECT_EQ(Play("expect save Time 120 within 2\n", 5), Result::Fail) << "the file's old save";
+  EXPECT_EQ(Play("expect savebytes 0 within 2\n", 5), Result::Fail);
+  EXPECT_EQ(engine::FileWriter::pending(), 1u) << "nothing waited for the held write";
+  EXPECT_EQ(Play("expect save Time 130\n"), Result::Done);
+  EXPECT_EQ(engine::FileWriter::pending(), 0u);
+  EXPECT_EQ(game::SaveSystem::UnwrittenSave(), nullptr);
 }
 
 TEST_F(ExpectSaveAtLeastTest, TakesOnlyANumberKey) {
