@@ -78,6 +78,10 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   // Makes up to budget more pooled copies (all that are missing when budget < 0), so a
   // hub that is shown later finds its pools made; true once they are complete.
   bool GrowPools(int budget);
+  // Sorts the placed trees into the segments and switches them off ahead of the hub's
+  // start, while the hub is hidden: its first showing then neither wakes nor sorts them.
+  // Does nothing once the hub has started.
+  void PrepareSegments();
 
   float GetExtraScale(const engine::Vector3& pos) const;
   // The segments' late work; forced, it places every lent tree again and rescales the
@@ -99,12 +103,14 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   void BeginPools();
   TreeAnim* GrowPool(std::size_t type);  // one more copy; null when it cannot
   bool Pooled(std::size_t type) const;   // the type has a template with a TreeAnim
-  void PlaceTrees();
+  void CollectTrees();
+  void PlaceTrees(bool ahead);
   void ScaleDeadTrees();
   void DeactivateAll();
   WarnOnce saidNoManager_;
   std::size_t poolType_ = 0;  // the pool GrowPools fills next
   bool poolsDone_ = false;
+  bool segmentsReady_ = false;  // PrepareSegments placed the trees
   // The animator whose copies treeAnims holds: a pool begun ahead of a hub's start is
   // kept by that start.
   static inline engine::Ref<TreeAnimator> poolOwner_;
