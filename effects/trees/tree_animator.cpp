@@ -66,7 +66,7 @@ void TreeAnimator::HubStart() {
   } else {
     GrowPools(-1);
   }
-  if (!segmentsReady_) {
+  if (segmentsReadyBy_ != this) {
     // Made in place, not copied: a copied list would lose its reserved room.
     segments.clear();
     segments.resize(HubSegmentManager::segmentCount);
@@ -77,12 +77,13 @@ void TreeAnimator::HubStart() {
 }
 
 void TreeAnimator::PrepareSegments() {
-  if (setup || segmentsReady_) return;
+  if (setup || segmentsReadyBy_ == this) return;
+  if (HubSegmentManager* manager = segmentManager.get()) manager->SortAhead();
   CollectTrees();
   segments.clear();
   segments.resize(HubSegmentManager::segmentCount);
   PlaceTrees(true);
-  segmentsReady_ = true;
+  segmentsReadyBy_ = this;
 }
 
 void TreeAnimator::CollectTrees() {

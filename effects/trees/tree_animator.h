@@ -110,7 +110,8 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   WarnOnce saidNoManager_;
   std::size_t poolType_ = 0;  // the pool GrowPools fills next
   bool poolsDone_ = false;
-  bool segmentsReady_ = false;  // PrepareSegments placed the trees
+  // The animator whose trees PrepareSegments placed: a copy places its own again.
+  const TreeAnimator* segmentsReadyBy_ = nullptr;
   // The animator whose copies treeAnims holds: a pool begun ahead of a hub's start is
   // kept by that start.
   static inline engine::Ref<TreeAnimator> poolOwner_;
