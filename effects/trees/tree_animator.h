@@ -21,8 +21,9 @@ class TreeAnim;
 
 // A hub's forest. When the hub starts (or ahead, while it is hidden), the placed tree
 // sprites are sorted into the 24 hub segments and switched off, and a pool of 100
-// animated copies is made per tree type; late in every frame the segments near the view borrow copies from the pools,
-// the ones leaving it give them back, and every lent tree follows the shared wind.
+// animated copies is made per tree type; late in every frame the segments near the
+// view borrow copies from the pools, the ones leaving it give them back, and every lent
+// tree follows the shared wind.
 // Nothing is made or destroyed while playing.
 class TreeAnimator : public HorvikSingleton<TreeAnimator> {
  public:
