@@ -43,6 +43,16 @@ void HubSegmentManager::Add(engine::GameObject* go) {
 }
 
 void HubSegmentManager::Awake() {
+  if (sortedBy_ != this) Sort();
+  activeSegments.fill(false);
+}
+
+void HubSegmentManager::SortAhead() {
+  if (sortedBy_ != this) Sort();
+}
+
+void HubSegmentManager::Sort() {
+  sortedBy_ = this;
   for (auto& list : segments) list.clear();
   for (const auto& group : spriteGroups) {
     const engine::Transform* root = group.get();
@@ -58,7 +68,6 @@ void HubSegmentManager::Awake() {
     // Hiding a child leaves the children's order as it is.
     for (int i = 0; i < root->childCount(); ++i) Add(root->GetChild(i)->gameObject());
   }
-  activeSegments.fill(false);
 }
 
 void HubSegmentManager::LateUpdate() {

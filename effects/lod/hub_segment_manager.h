@@ -53,9 +53,15 @@ class HubSegmentManager : public HorvikSingleton<HubSegmentManager> {
   // for a manager at the origin) and hides them; the base's scene search does not run.
   void Awake() override;
   void LateUpdate() override;
+  // The same sorting ahead of Awake, while the hub is hidden, so the hub's first showing
+  // has none to do; nothing once sorted.
+  void SortAhead();
 
  private:
+  void Sort();
   void Add(engine::GameObject* go);
+  // The manager that sorted: a copy sorts its own groups again.
+  const HubSegmentManager* sortedBy_ = nullptr;
   WarnOnce saidNoClock_;
 };
 

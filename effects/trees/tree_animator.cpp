@@ -59,31 +59,46 @@ void TreeAnimator::Awake() {
 
 void TreeAnimator::HubStart() {
   if (!segmentManager) segmentManager = HubSegmentManager::Inst();
-  if (!collectedTrees && treeGroup && deadTrees) {
-    collectedTrees = true;
-    pines.clear();
-    deads.clear();
-    for (engine::SpriteRenderer* sprite :
-         treeGroup->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-      pines.emplace_back(sprite->transform());
-    }
-    for (engine::SpriteRenderer* sprite :
-         deadTrees->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-      deads.emplace_back(sprite->transform());
-    }
-  }
+  CollectTrees();
   // Ahead of the hub, the filler makes the pools; else they are all made now.
   if (poolsAhead) {
     if (poolOwner_.get() != this) BeginPools();
   } else {
     GrowPools(-1);
   }
-  // Made in place, not copied: a copied list would lose its reserved room.
-  segments.clear();
-  segments.resize(HubSegmentManager::segmentCount);
-  PlaceTrees();
+  if (segmentsReadyBy_ != this) {
+    // Made in place, not copied: a copied list would lose its reserved room.
+    segments.clear();
+    segments.resize(HubSegmentManager::segmentCount);
+    PlaceTrees(false);
+  }
   ScaleDeadTrees();
   setup = true;
+}
+
+void TreeAnimator::PrepareSegments() {
+  if (setup || segmentsReadyBy_ == this) return;
+  if (HubSegmentManager* manager = segmentManager.get()) manager->SortAhead();
+  CollectTrees();
+  segments.clear();
+  segments.resize(HubSegmentManager::segmentCount);
+  PlaceTrees(true);
+  segmentsReadyBy_ = this;
+}
+
+void TreeAnimator::CollectTrees() {
+  if (collectedTrees || !treeGroup || !deadTrees) return;
+  collectedTrees = true;
+  pines.clear();
+  deads.clear();
+  for (engine::SpriteRenderer* sprite :
+       treeGroup->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    pines.emplace_back(sprite->transform());
+  }
+  for (engine::SpriteRenderer* sprite :
+       deadTrees->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    deads.emplace_back(sprite->transform());
+  }
 }
 
 void TreeAnimator::BeginPools() {
@@ -149,10 +164,25 @@ bool TreeAnimator::GrowPools(int budget) {
   return true;
 }
 
-void TreeAnimator::PlaceTrees() {
+namespace {
+
+// Whether tree would be active in the hierarchy once the animator is: every object
+// above it that is not also above the animator is switched on.
+bool ActiveWithAnimator(const engine::Transform* tree, const engine::Transform* animator) {
+  for (const engine::Transform* t = tree; t && !animator->IsChildOf(t); t = t->parent()) {
+    if (!t->gameObject()->activeSelf()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TreeAnimator::PlaceTrees(bool ahead) {
   for (const auto& ref : pines) {
     engine::Transform* tree = ref.get();
-    if (!tree || !tree->gameObject()->activeInHierarchy()) continue;
+    if (!tree) continue;
+    if (ahead ? !ActiveWithAnimator(tree, transform()) : !tree->gameObject()->activeInHierarchy())
+      continue;
     int type = 0;
     if (const auto* sprite = tree->gameObject()->GetComponent<engine::SpriteRenderer>()) {
       for (std::size_t i = 0; i < treeTypes.size(); ++i) {

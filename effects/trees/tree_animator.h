@@ -19,10 +19,11 @@ namespace game {
 class HubSegmentManager;
 class TreeAnim;
 
-// A hub's forest. When the hub starts, the placed tree sprites are sorted into the 24
-// hub segments and switched off, and a pool of 100 animated copies is made per tree
-// type; late in every frame the segments near the view borrow copies from the pools,
-// the ones leaving it give them back, and every lent tree follows the shared wind.
+// A hub's forest. When the hub starts (or ahead, while it is hidden), the placed tree
+// sprites are sorted into the 24 hub segments and switched off, and a pool of 100
+// animated copies is made per tree type; late in every frame the segments near the
+// view borrow copies from the pools, the ones leaving it give them back, and every lent
+// tree follows the shared wind.
 // Nothing is made or destroyed while playing.
 class TreeAnimator : public HorvikSingleton<TreeAnimator> {
  public:
@@ -78,6 +79,10 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   // Makes up to budget more pooled copies (all that are missing when budget < 0), so a
   // hub that is shown later finds its pools made; true once they are complete.
   bool GrowPools(int budget);
+  // Sorts the placed trees into the segments and switches them off ahead of the hub's
+  // start, while the hub is hidden: its first showing then neither wakes nor sorts them.
+  // Does nothing once the hub has started.
+  void PrepareSegments();
 
   float GetExtraScale(const engine::Vector3& pos) const;
   // The segments' late work; forced, it places every lent tree again and rescales the
@@ -99,12 +104,15 @@ class TreeAnimator : public HorvikSingleton<TreeAnimator> {
   void BeginPools();
   TreeAnim* GrowPool(std::size_t type);  // one more copy; null when it cannot
   bool Pooled(std::size_t type) const;   // the type has a template with a TreeAnim
-  void PlaceTrees();
+  void CollectTrees();
+  void PlaceTrees(bool ahead);
   void ScaleDeadTrees();
   void DeactivateAll();
   WarnOnce saidNoManager_;
   std::size_t poolType_ = 0;  // the pool GrowPools fills next
   bool poolsDone_ = false;
+  // The animator whose trees PrepareSegments placed: a copy places its own again.
+  const TreeAnimator* segmentsReadyBy_ = nullptr;
   // The animator whose copies treeAnims holds: a pool begun ahead of a hub's start is
   // kept by that start.
   static inline engine::Ref<TreeAnimator> poolOwner_;

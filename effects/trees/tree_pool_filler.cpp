@@ -6,6 +6,7 @@ namespace game {
 
 void TreePoolFiller::Update() {
   TreeAnimator* trees = animator.get();
+  if (trees) trees->PrepareSegments();
   if (!trees || trees->GrowPools(copiesPerFrame < 1 ? 1 : copiesPerFrame)) SetEnabled(false);
 }
 

@@ -119,6 +119,77 @@ TEST_F(TreeSceneTest, PoolsMadeAheadComeAFewCopiesAFrame) {
   }
 }
 
+// What a hub's start leaves sorted: per segment its trees (type and place), per slice
+// its objects, and which placed trees stay switched on.
+struct Sorted {
+  std::vector<std::vector<int>> types;
+  std::vector<std::vector<Vector3>> places;
+  std::vector<std::size_t> slices;
+  std::vector<bool> placedOn;
+  int lent = 0;
+};
+
+TEST_F(TreeSceneTest, SegmentsSortedWhileTheHubIsHiddenAreTheOnesItsStartWouldSort) {
+  const auto pine = MakeSprite("Pine");
+  const auto fir = MakeSprite("Fir");
+  std::vector<Sorted> runs;
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "sorted while hidden" : "sorted by the start");
+    std::vector<engine::GameObject*> placed;
+    Load([&](SceneBuilder& b) {
+      AddHub(b);
+      hub->SetActive(false);
+      SceneNode hills = b.Object("Hills", hub);
+      for (int i = 0; i < 6; ++i) {
+        b.Object("Hill" + std::to_string(i), hills)
+            .At(BearingPos(60.0f * i + 5, 200))
+            .Add<engine::SpriteRenderer>();
+      }
+      manager->spriteGroups.emplace_back(hills->transform());
+      TreeAnimator* a = AddAnimator(
+          b, {pine, fir}, {AddTemplate(b, "PineTemplate"), AddTemplate(b, "FirTemplate")});
+      a->poolsAhead = true;
+      a->segmentManager = engine::Ref<HubSegmentManager>(manager);
+      for (int i = 0; i < 30; ++i) {
+        placed.push_back(AddTree(b, "Tree" + std::to_string(i), i % 2 ? fir : pine, 12.0f * i + 3,
+                                 60.0f + 7.0f * i));
+      }
+      placed[4]->SetActive(false);  // switched off: never lent
+      if (ahead) {
+        b.Object("Pools").Add<TreePoolFiller>(
+            [&](TreePoolFiller& f) { f.animator = engine::Ref<TreeAnimator>(a); });
+      }
+    });
+    StepFrames(1);
+    EXPECT_FALSE(animator->setup);
+    EXPECT_EQ(animator->segments.empty(), !ahead) << "sorted ahead only by the filler";
+    EXPECT_EQ(placed[0]->activeSelf(), !ahead) << "switched off while hidden";
+    hub->SetActive(true);
+    StepFrames(1);
+    ASSERT_TRUE(animator->setup);
+    Sorted run;
+    for (const auto& segment : animator->segments) {
+      run.types.push_back(segment.treeTypes);
+      run.places.push_back(segment.treePositions);
+    }
+    for (const auto& slice : manager->segments) run.slices.push_back(slice.size());
+    for (engine::GameObject* tree : placed) run.placedOn.push_back(tree->activeSelf());
+    run.lent = Lent(0) + Lent(1);
+    runs.push_back(std::move(run));
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].types, runs[0].types);
+  EXPECT_EQ(runs[1].places, runs[0].places);
+  EXPECT_EQ(runs[1].slices, runs[0].slices);
+  EXPECT_EQ(runs[1].placedOn, runs[0].placedOn);
+  EXPECT_EQ(runs[1].lent, runs[0].lent);
+  EXPECT_GT(runs[0].lent, 0);
+  int sorted = 0;
+  for (const auto& types : runs[0].types) sorted += static_cast<int>(types.size());
+  EXPECT_EQ(sorted, 29) << "every placed tree but the one switched off";
+  EXPECT_EQ(std::count(runs[0].placedOn.begin(), runs[0].placedOn.end(), true), 0);
+}
+
 TEST_F(TreeSceneTest, SegmentsBorrowTreesAsTheyComeIntoViewAndReturnThemAsTheyLeave) {
   auto pine = MakeSprite("Pine");
   std::vector<engine::GameObject*> placed;
