@@ -199,6 +199,8 @@ void RavenSpecks::SetUpSpecks() {
       if (!parentRenderer) continue;
       engine::GameObject* made = nullptr;
       while (!made && used < pool_.size()) made = pool_[used++].get();
+      // A speck flown in an earlier dissolve: back to the template's size, as a new copy.
+      if (made) made->transform()->SetLocalScale(speck->transform()->localScale());
       if (!made) {
         made = engine::Instantiate(speck, group, false);
         pool_.emplace_back(made);
