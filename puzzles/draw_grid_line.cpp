@@ -46,6 +46,14 @@ void DrawGridLine::Start() {
                       gameObject()->name(), pos.x, pos.y);
   }
   if (!solved) UpdateTrainPosition();
+  // Every segment a route can need (one per move, each to a cell not yet stood on), made
+  // now and hidden, so no press makes one.
+  segments_.reserve(kMaxSegments);
+  for (int i = static_cast<int>(segments_.size()); i < kMaxSegments; ++i) {
+    GameObject* go = MakeSegment(i);
+    go->SetActive(false);
+    segments_.emplace_back(go);
+  }
 }
 
 int DrawGridLine::GetIndex(Vector2 coord) {
@@ -107,7 +115,17 @@ void DrawGridLine::createLine() {
       return;
     }
   }
-  GameObject* go = GameObject::Create("Line" + std::to_string(currLines));
+  GameObject* go = MakeSegment(currLines);
+  line = go->GetComponent<LineRenderer>();
+  if (index < segments_.size()) {
+    segments_[index] = go;
+  } else {
+    segments_.emplace_back(go);
+  }
+}
+
+GameObject* DrawGridLine::MakeSegment(int number) {
+  GameObject* go = GameObject::Create("Line" + std::to_string(number));
   go->SetTag("Line");
   go->transform()->SetParent(transform(), false);
   auto* renderer = go->AddComponent<LineRenderer>();
@@ -117,12 +135,7 @@ void DrawGridLine::createLine() {
   renderer->startWidth = kLineWidth;
   renderer->endWidth = kLineWidth;
   renderer->useWorldSpace = true;
-  line = renderer;
-  if (index < segments_.size()) {
-    segments_[index] = go;
-  } else {
-    segments_.emplace_back(go);
-  }
+  return go;
 }
 
 void DrawGridLine::Reset() {

@@ -22,12 +22,13 @@ class GridManager;
 // The train grid of the ticket booth: the marker's cell, the cells it has stood on since
 // the last reset, and one line segment drawn per move.
 //
-// Segments are kept when the grid is reset and lent again from the first on, hidden
-// meanwhile, so a warm grid draws without allocating.
+// Segments are made hidden as the grid starts, kept when it is reset and lent again from
+// the first on, so a press draws without allocating.
 class DrawGridLine : public engine::Component {
  public:
   static constexpr int Height = 6;
   static constexpr int Width = 8;
+  static constexpr int kMaxSegments = Width * Height - 1;
   static constexpr float kLineWidth = 0.15f;  // world units, both ends
   static inline engine::Vector2 startPos{0, 0};
 
@@ -56,12 +57,15 @@ class DrawGridLine : public engine::Component {
   // press has been counted since the last reset.
   void AlreadySolved(bool thisIsLive);
 
-  // The segment objects made so far, shown or not, oldest first.
+  // The segment objects, shown or not, in the order of the moves they draw: all a route
+  // can need once the grid has started.
   const std::vector<engine::Ref<engine::GameObject>>& segments() const { return segments_; }
 
   void Start() override;
 
  private:
+  engine::GameObject* MakeSegment(int number);
+
   std::vector<engine::Ref<engine::GameObject>> segments_;
 };
 

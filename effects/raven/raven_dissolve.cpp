@@ -1,5 +1,6 @@
 #include "effects/raven/raven_dissolve.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "effects/raven/raven_sample_sprites.h"
@@ -79,32 +80,81 @@ void RavenSpecks::Awake() {
   if (ClockShopClockManager::SuckedInRaven) {
     if (engine::SpriteRenderer* shadow = ravenShadow.get()) shadow->SetEnabled(false);
   }
+  // The speck template draws nothing random, so making its copies now moves no draw.
+  engine::Transform* group = speckGroup.get();
+  engine::GameObject* speck = group ? engine::Resources::LoadTemplate("Speck") : nullptr;
+  PairSprites();
+  if (const engine::GameObject* bird = raven.get(); bird && renderers_.empty()) {
+    renderers_ = bird->GetComponentsInChildren<engine::SpriteRenderer>(true);
+    scratch_.reserve(renderers_.size());
+  }
+  if (!speck || !pool_.empty()) return;
+  const int points = Mathf::Max(gridPointCount, 2);
+  const auto count = static_cast<std::size_t>(points * points);
+  pool_.reserve(count);
+  activeSpecs.reserve(count);
+  if (sampleSprites) spriteInfos.reserve(sampleSprites->source.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    engine::GameObject* made = engine::Instantiate(speck, group, false);
+    made->SetActive(false);
+    pool_.emplace_back(made);
+  }
+}
+
+void RavenSpecks::CollectRenderers(const engine::GameObject* bird) {
+  // GetComponentsInChildren's walk and order, into kept lists.
+  renderers_.clear();
+  engine::detail::WalkHierarchy(bird, true, [this](const engine::GameObject* go) {
+    go->GetComponents(scratch_);
+    renderers_.insert(renderers_.end(), scratch_.begin(), scratch_.end());
+    return false;
+  });
+}
+
+void RavenSpecks::PairSprites() {
+  const std::shared_ptr<RavenSampleSprites>& from = sampleSprites;
+  const std::size_t n = from ? std::min(from->source.size(), from->sample.size()) : 0;
+  // Built again only for other lists: a rebuild's nodes would allocate at the dissolve.
+  if (pairedFrom_ == from && pairedCount_ == n && from) return;
+  spritePair.clear();
+  pairedFrom_ = from;
+  pairedCount_ = n;
+  // A source listed twice: the last entry wins.
+  for (std::size_t i = 0; i < n; ++i) spritePair[from->source[i]] = from->sample[i];
 }
 
 void RavenSpecks::SetUpSpecks() {
   engine::Transform* group = speckGroup.get();
+  auto pooled = [this](const engine::GameObject* go) {
+    for (const engine::Ref<engine::GameObject>& p : pool_)
+      if (p.get() == go) return true;
+    return false;
+  };
   if (group) {
-    while (group->childCount() > 0)
-      engine::DestroyImmediate(group->GetChild(group->childCount() - 1)->gameObject());
+    for (int i = group->childCount() - 1; i >= 0; --i) {
+      engine::GameObject* child = group->GetChild(i)->gameObject();
+      if (!pooled(child)) engine::DestroyImmediate(child);
+    }
   }
+  std::size_t used = 0;
+  // Specks the set-up leaves unused stay in the group, inactive: destroying them allocates.
+  auto dropUnused = [this, &used] {
+    for (std::size_t i = used; i < pool_.size(); ++i)
+      if (engine::GameObject* go = pool_[i].get()) go->SetActive(false);
+  };
   const Color ambient = ravenMat ? ravenMat->GetColor(Ambient) : Color::white;
   const float power = ravenMat ? ravenMat->GetFloat(Brightening) : 1.0f;
-  spritePair.clear();
-  if (sampleSprites) {
-    const std::size_t n = Mathf::Min(static_cast<int>(sampleSprites->source.size()),
-                                     static_cast<int>(sampleSprites->sample.size()));
-    // A source listed twice: the last entry wins.
-    for (std::size_t i = 0; i < n; ++i)
-      spritePair[sampleSprites->source[i]] = sampleSprites->sample[i];
-  }
+  PairSprites();
   spriteInfos.clear();
   activeSpecs.clear();
   engine::GameObject* bird = raven.get();
   if (!bird) {
     engine::Debug::LogWarning("RavenSpecks on {0}: no raven set; no specks", gameObject()->name());
+    dropUnused();
     return;
   }
-  for (engine::SpriteRenderer* sr : bird->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  CollectRenderers(bird);
+  for (engine::SpriteRenderer* sr : renderers_) {
     if (sr->gameObject()->name().find("CTRL") != std::string::npos) continue;
     if (sr->sprite && sr->sprite->name.find("Bone") != std::string::npos) continue;
     const auto pair = sr->sprite ? spritePair.find(sr->sprite) : spritePair.end();
@@ -119,6 +169,7 @@ void RavenSpecks::SetUpSpecks() {
   if (!speck || !group) {
     engine::Debug::LogWarning("RavenSpecks on {0}: no \"Speck\" template or speck group; no specks",
                               gameObject()->name());
+    dropUnused();
     return;
   }
   const int points = Mathf::Max(gridPointCount, 2);
@@ -146,7 +197,15 @@ void RavenSpecks::SetUpSpecks() {
       if (!best) continue;
       engine::SpriteRenderer* parentRenderer = best->sR.get();
       if (!parentRenderer) continue;
-      engine::GameObject* made = engine::Instantiate(speck, group, false);
+      engine::GameObject* made = nullptr;
+      while (!made && used < pool_.size()) made = pool_[used++].get();
+      // A speck flown in an earlier dissolve: back to the template's size, as a new copy.
+      if (made) made->transform()->SetLocalScale(speck->transform()->localScale());
+      if (!made) {
+        made = engine::Instantiate(speck, group, false);
+        pool_.emplace_back(made);
+        ++used;
+      }
       made->transform()->SetPosition({p.x, p.y, parentRenderer->transform()->position().z});
       engine::SpriteRenderer* speckRenderer =
           made->GetComponentInChildren<engine::SpriteRenderer>(true);
@@ -159,6 +218,7 @@ void RavenSpecks::SetUpSpecks() {
       activeSpecs.emplace_back(speckRenderer, color, parentRenderer);
     }
   }
+  dropUnused();
 }
 
 void RavenSpecks::VanishIntoClock() {

@@ -82,8 +82,18 @@ class RavenSpecks : public engine::Component {
 
  private:
   engine::Routine Dissolve();
+  void PairSprites();
+  void CollectRenderers(const engine::GameObject* bird);
 
   bool dissolving_ = false;
+  // spritePair's lists, held so that no other list takes their place in memory
+  static inline std::shared_ptr<RavenSampleSprites> pairedFrom_;
+  static inline std::size_t pairedCount_ = 0;
+  // Specks made inactive as the component wakes, one for each grid point, so the set-up
+  // only places them.
+  std::vector<engine::Ref<engine::GameObject>> pool_;
+  std::vector<engine::SpriteRenderer*> renderers_;  // the raven's, gathered at each set-up
+  std::vector<engine::SpriteRenderer*> scratch_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/core/debug.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/time.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 struct LogState {
   std::vector<LogEntry> entries;
-  std::vector<std::pair<int, Debug::Listener>> listeners;
+  // Held by pointer, so a line's dispatch takes a copy of the list without copying them.
+  std::vector<std::pair<int, std::shared_ptr<const Debug::Listener>>> listeners;
+  std::vector<std::shared_ptr<const Debug::Listener>> calling;  // reused by every line
   int nextListener = 1;
   bool echo = false;
   bool debugMessages = false;
@@ -42,8 +45,10 @@ void Debug::Write(LogType type, std::string message) {
   if (!s.dispatching) {
     // A listener that logs would recurse for ever; its own lines are captured only.
     s.dispatching = true;
-    auto listeners = s.listeners;
-    for (auto& [id, listener] : listeners) listener(entry);
+    // A copy: a listener may add or remove listeners.
+    for (const auto& [id, listener] : s.listeners) s.calling.push_back(listener);
+    for (const auto& listener : s.calling) (*listener)(entry);
+    s.calling.clear();
     s.dispatching = false;
   }
   if (s.entries.size() >= kCapacity)
@@ -56,7 +61,7 @@ bool Debug::DebugMessages() { return state().debugMessages; }
 
 int Debug::AddListener(Listener listener) {
   LogState& s = state();
-  s.listeners.emplace_back(s.nextListener, std::move(listener));
+  s.listeners.emplace_back(s.nextListener, std::make_shared<const Listener>(std::move(listener)));
   return s.nextListener++;
 }
 

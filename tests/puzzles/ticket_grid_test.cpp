@@ -13,6 +13,7 @@
 #include "puzzles/ticket_booth.h"
 #include "scenes/pieces/ticket_booth_piece.h"
 #include "tests/puzzles/puzzle_rig.h"
+#include "tests/support/counting_allocator.h"
 
 namespace game::testing {
 namespace {
@@ -192,14 +193,15 @@ TEST_F(TicketGridTest, OneWrongMoveSpoilsTheAttemptUntilTheResetStartsItAfresh) 
   PushAll(level1);
   EXPECT_TRUE(GridManager::SolvedLevel1);
   EXPECT_EQ(ShownSegments(), 15);
-  EXPECT_EQ(piece.draw->segments().size(), 16u);
+  EXPECT_EQ(piece.draw->segments().size(), std::size_t{DrawGridLine::kMaxSegments});
 }
 
 TEST_F(TicketGridTest, EachMoveDrawsOneSegmentOverlappingTheCellsByHalfItsWidth) {
   Open();
   Push(B::Up);
   Push(B::Right);
-  ASSERT_EQ(piece.draw->segments().size(), 2u);
+  ASSERT_EQ(piece.draw->segments().size(), std::size_t{DrawGridLine::kMaxSegments});
+  EXPECT_EQ(ShownSegments(), 2);
   GameObject* second = piece.draw->segments()[1].get();
   EXPECT_EQ(second->name(), "Line1");
   EXPECT_TRUE(second->CompareTag("Line"));
@@ -221,6 +223,19 @@ TEST_F(TicketGridTest, EachMoveDrawsOneSegmentOverlappingTheCellsByHalfItsWidth)
   EXPECT_NEAR(to.y, 0.4f, 1e-5f);
   EXPECT_EQ(piece.draw->transform()->Find("GridTrain")->localPosition(), Vector3(0.4f, 0.4f, 0));
   EXPECT_FALSE(piece.draw->line) << "no segment is kept open between moves";
+}
+
+TEST_F(TicketGridTest, APressThatNeedsANewSegmentAllocatesNothing) {
+  Open();
+  Push(B::Up);
+  std::size_t made = 0;
+  {
+    test::AllocationScope scope;
+    EXPECT_TRUE(piece.draw->CanMoveTrain(B::Right));  // the move a press makes
+    made = scope.count();
+  }
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(ShownSegments(), 2);
 }
 
 TEST_F(TicketGridTest, TheButtonsActOnlyInTheCloseUpAndShowTheirPressedLookWhileHeld) {

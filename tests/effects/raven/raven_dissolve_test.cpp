@@ -17,6 +17,7 @@
 #include "framework/input/controll.h"
 #include "framework/input/cut_scene.h"
 #include "levels/level2/clock_shop_clock_manager.h"
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -152,9 +153,41 @@ TEST_F(RavenSpecksTest, UnlistedSpritesAndRigMarkersAreSkippedAndADuplicateSourc
   ASSERT_EQ(specks->activeSpecs.size(), 4u);
   EXPECT_EQ(CountColour(specks->activeSpecs, kGreen), 2);
   EXPECT_EQ(CountColour(specks->activeSpecs, kBlue), 2);
-  // A second set-up replaces the specks of the first.
+  // A second set-up places the same specks again; the group keeps its grid's worth.
+  std::vector<engine::GameObject*> first;
+  for (const RavenSpeck& s : specks->activeSpecs) first.push_back(s.gameObject.get());
   specks->SetUpSpecks();
+  ASSERT_EQ(specks->activeSpecs.size(), 4u);
+  for (std::size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(specks->activeSpecs[i].gameObject.get(), first[i]);
   EXPECT_EQ(group->childCount(), 4);
+}
+
+TEST_F(RavenSpecksTest, TheSetUpTakesSpecksMadeAheadAndAllocatesNothing) {
+  // Awake made one speck per grid point: 3 x 3 here, more than the set-up needs.
+  specks->gridPointCount = 3;
+  specks->gameObject()->SetActive(false);
+  engine::GameObject* again = Make("Specks2");
+  again->SetActive(false);
+  RavenSpecks* fresh = again->AddComponent<RavenSpecks>();
+  fresh->raven = raven;
+  fresh->sampleSprites = samples;
+  fresh->gridPointCount = 3;
+  fresh->gridSize = 2;
+  fresh->speckGroup = Make("Group2")->transform();
+  again->SetActive(true);
+  ASSERT_EQ(fresh->speckGroup->childCount(), 9);
+  std::size_t made = 0;
+  {
+    test::AllocationScope scope;
+    fresh->SetUpSpecks();
+    made = scope.count();
+  }
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(fresh->speckGroup->childCount(), 9);  // the unused stay, inactive
+  EXPECT_FALSE(fresh->activeSpecs.empty());
+  for (int i = 0; i < fresh->speckGroup->childCount(); ++i)
+    EXPECT_FALSE(fresh->speckGroup->GetChild(i)->gameObject()->activeSelf());
 }
 
 TEST_F(RavenSpecksTest, TheDissolveBlocksInputUntilItsLastFrameAndHidesTheRaven) {

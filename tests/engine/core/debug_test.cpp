@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/counting_allocator.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -40,6 +41,27 @@ TEST_F(DebugTest, EntriesCarryTheirLevelAndFrameAndReachListeners) {
   ASSERT_EQ(Debug::Entries().size(), 4u);
   EXPECT_EQ(Debug::Entries()[1].frame, 2);
   EXPECT_EQ(LogLines(LogType::Error), std::vector<std::string>{"broken"});
+}
+
+TEST_F(DebugTest, AShortLineReachesItsListenersWithoutAllocating) {
+  // Captures by reference too large for the function's own room: held on the heap.
+  std::string a, b, c;
+  int heard = 0;
+  int id = Debug::AddListener([&a, &b, &c, &heard](const LogEntry& e) {
+    heard += e.message.size() + a.size() + b.size() + c.size() > 0;
+  });
+  Debug::Log("count {0}", 1);  // the reused lists take their room
+  Debug::ClearEntries();
+  std::size_t made = 0;
+  {
+    test::AllocationScope scope;
+    Debug::Log("count {0}", 2);
+    made = scope.count();
+  }
+  Debug::RemoveListener(id);
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(Debug::Entries().back().message, "count 2");
 }
 
 TEST_F(DebugTest, DebugLinesAreKeptOnlyWhileDebugMessagesAreOn) {
