@@ -106,6 +106,15 @@ def first_half(sister):
     return out
 
 
+# The level-1 flags each sister's road sets, read back at its end.
+LEVEL1_KEYS = {
+    "brenna": ["01.Entered", "01.Calendar", "01.Well", "01.GotButton", "01.UsedButton",
+               "01.JackBox", "01.Train", "01.SteamMachine", "01.MothBulb"],
+    "isolde": ["01.Entered", "01.Calendar", "01.Well", "01.GotButton", "01.UsedButton",
+               "01.JackBox", "01.Train"],
+}
+
+
 def second_half(sister):
     """From the hub facing the well: the house, the station and the train to 1932."""
     brenna = sister == "brenna"
@@ -138,11 +147,7 @@ def second_half(sister):
         change = [line.replace("Before_World_2_B", "Before_World_2_I") for line in change]
     out += change + ["wait 3s"]
 
-    keys = ["01.Entered", "01.Calendar", "01.Well", "01.GotButton", "01.UsedButton",
-            "01.JackBox", "01.Train"]
-    if brenna:
-        keys += ["01.SteamMachine", "01.MothBulb"]
-    out += [f"expect save {key} true" for key in keys]
+    out += [f"expect save {key} true" for key in LEVEL1_KEYS[sister]]
     out += [f"expect save Brenna {'true' if brenna else 'false'}", "expect save Level 1",
             "expect savebytes 1024"]
     return out
@@ -685,26 +690,17 @@ HEAD_MONKEY_LONG_TEXT = (
     "gate is clear within 10 seconds of game time. Made by tools/make_playthrough.py.")
 MONKEY_LONG_FRAMES = 100000
 # The saves each sister's whole-game playthrough writes on arriving in the hubs of 1932
-# and 1937 (the keys that are not false or 0).
-FIRST_PART1 = ("01.Entered=true 01.SteamMachine=true 01.MothBulb=true 01.JackBox=true "
-               "01.Calendar=true 01.Well=true 01.GotButton=true 01.UsedButton=true "
-               "01.Train=true")
-FIRST_PART2 = ("02.Rope=true 02.Wine=true 02.Lizzard=true 02.Bells=true 02.Barrel=true "
-               "02.Night=true 02.ClockLid=true 02.TrappedRaven=true 02.Zoomed=true 02.Key=true")
-ARRIVAL_SAVES = {
-    "brenna": {
-        2: f"Brenna=true {FIRST_PART1} Level=1 Time=182 01.Dir=4",
-        3: f"Brenna=true {FIRST_PART1} {FIRST_PART2} 02.GotLetter=true 02.SendLetter=true "
-           "02.PostBox=true 02.Train=true Level=2 Time=381 01.Dir=4 02.Dir=4",
-    },
-    "isolde": {
-        2: "Brenna=false 01.Entered=true 01.JackBox=true 01.Calendar=true 01.Well=true "
-           "01.GotButton=true 01.UsedButton=true 01.Train=true Level=1 Time=151 01.Dir=4",
-        3: "Brenna=false 01.Entered=true 01.JackBox=true 01.Calendar=true 01.Well=true "
-           f"01.GotButton=true 01.UsedButton=true 01.Train=true {FIRST_PART2} "
-           "02.PostBox=true 02.Train=true Level=2 Time=322 01.Dir=4 02.Dir=4",
-    },
-}
+# and 1937: the flags of the levels before (the keys that are not false or 0), the level,
+# the seconds played by then and the hubs' facings.
+ARRIVAL_TIMES = {"brenna": {2: 182, 3: 381}, "isolde": {2: 151, 3: 322}}
+
+
+def arrival_save(sister, level):
+    keys = LEVEL1_KEYS[sister] + (LEVEL2_KEYS[sister] if level == 3 else [])
+    dirs = " ".join(f"0{n}.Dir=4" for n in range(1, level))
+    return (f"Brenna={'true' if sister == 'brenna' else 'false'} "
+            + " ".join(f"{key}=true" for key in keys)
+            + f" Level={level - 1} Time={ARRIVAL_TIMES[sister][level]} {dirs}")
 
 
 def make_monkey_game_long(sister):
@@ -715,7 +711,7 @@ def make_monkey_game_long(sister):
     for level in (2, 3):
         out += [f"# {1922 + 5 * level}, from the save of the arrival in its hub, resumed.",
                 "scene TitleScreen_New", "wait 2s",
-                "savefile " + ARRIVAL_SAVES[sister][level], "scene TitleScreen_New", "wait 2",
+                "savefile " + arrival_save(sister, level), "scene TitleScreen_New", "wait 2",
                 "expect active Resume", "tap on Resume",
                 f"expect scene Level{level} within 3s",
                 f"expect room _0{level}_Hub within 3s", f"expect save Level {level - 1}",
